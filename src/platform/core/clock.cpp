@@ -1,0 +1,96 @@
+#include "platform/core/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+
+namespace Clock {
+namespace {
+
+using namespace std::chrono;
+using Ticks = duration<int64_t, std::ratio<1, 10'000'000>>;
+
+constexpr nanoseconds kLongestFrame = 333ms;
+constexpr days kYearOneToEpoch{719'162};
+
+struct Frozen {
+    nanoseconds sinceStartup;
+    nanoseconds sinceEpoch;
+};
+
+const steady_clock::time_point startup = steady_clock::now();
+std::optional<Frozen> frozen;
+
+int64_t frameCount = 0;
+nanoseconds frameBegan{};
+nanoseconds frameLength{};
+nanoseconds frameTime{};
+
+nanoseconds SinceStartup() {
+    return frozen ? frozen->sinceStartup : steady_clock::now() - startup;
+}
+
+nanoseconds SinceEpoch() {
+    return frozen ? frozen->sinceEpoch : system_clock::now().time_since_epoch();
+}
+
+nanoseconds LocalSinceEpoch() {
+    const nanoseconds now = SinceEpoch();
+    const std::time_t wholeSeconds = floor<seconds>(now).count();
+    std::tm local{};
+    localtime_r(&wholeSeconds, &local);
+    return now + seconds(local.tm_gmtoff);
+}
+
+}  // namespace
+
+void BeginFrame() {
+    const nanoseconds now = SinceStartup();
+    frameLength = std::min(now - frameBegan, kLongestFrame);
+    frameBegan = now;
+    frameTime += frameLength;
+    ++frameCount;
+}
+
+int64_t FrameCount() {
+    return frameCount;
+}
+
+double Time() {
+    return duration<double>(frameTime).count();
+}
+
+float DeltaTime() {
+    return duration<float>(frameLength).count();
+}
+
+double RealTimeSinceStartup() {
+    return duration<double>(SinceStartup()).count();
+}
+
+int64_t UnixSeconds() {
+    return floor<seconds>(SinceEpoch()).count();
+}
+
+int64_t LocalSeconds() {
+    return floor<seconds>(LocalSinceEpoch()).count();
+}
+
+int64_t LocalTicks() {
+    return (floor<Ticks>(LocalSinceEpoch()) + kYearOneToEpoch).count();
+}
+
+void Freeze(int64_t unixSeconds) {
+    frozen = Frozen{.sinceStartup = frameBegan, .sinceEpoch = seconds(unixSeconds)};
+}
+
+void Advance(double seconds) {
+    if (!frozen) throw std::logic_error("Only a frozen clock can be advanced");
+    const auto step = ceil<nanoseconds>(duration<double>(seconds));
+    frozen->sinceStartup += step;
+    frozen->sinceEpoch += step;
+}
+
+}  // namespace Clock

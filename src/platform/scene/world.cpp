@@ -1,0 +1,134 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+World* current = nullptr;
+
+}  // namespace
+
+World::World() {
+    if (current) throw std::logic_error("There is a world already");
+    current = this;
+}
+
+World::~World() {
+    // Newest first, so that a scene can still use the services that were there before it.
+    while (!_roots.empty()) {
+        for (size_t i = _roots.size(); i-- > 0;) _roots[i]->Destroy();
+        DestroyDoomed();
+    }
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("There is no world");
+    return *current;
+}
+
+void World::AddScene(std::string name, std::function<void()> build) {
+    _scenes.insert_or_assign(std::move(name), std::move(build));
+}
+
+void World::LoadScene(const std::string& name) {
+    if (!_scenes.contains(name)) throw std::invalid_argument("There is no scene named " + name);
+    _pendingScene = name;
+}
+
+void World::Build(const std::function<void()>& builder) {
+    if (_isBuilding) return builder();
+
+    _isBuilding = true;
+    try {
+        builder();
+    } catch (...) {
+        // Half-wired components must never run: they stay under construction for good.
+        _isBuilding = false;
+        _underConstruction.clear();
+        throw;
+    }
+    _isBuilding = false;
+
+    const auto built = std::exchange(_underConstruction, {});
+    for (const auto& component : built) component->_isUnderConstruction = false;
+    for (const auto& component : built) component->FollowOwnersActivity();
+}
+
+void World::Welcome(Component& component) {
+    component._isUnderConstruction = _isBuilding;
+    if (_isBuilding) _underConstruction.emplace_back(&component);
+    component.FollowOwnersActivity();
+}
+
+template <class Call>
+void World::ForEachEnabled(Call call) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i].Get();
+        if (component && component->_isEnabled) Log::Guard([&] { call(*component); });
+    }
+}
+
+void World::RunFrame(const std::function<void()>& draw) {
+    Clock::BeginFrame();
+    LoadPendingScene();
+
+    ForEachEnabled([](Component& component) {
+        if (!std::exchange(component._hasHadFirstFrame, true)) component.OnFirstFrame();
+    });
+    ForEachEnabled([](Component& component) {
+        if (component._hasHadFirstFrame) component.OnFrame();
+    });
+    _routines.Resume(RoutinePhase::AfterUpdate);
+    ForEachEnabled([](Component& component) {
+        if (component._hasHadFirstFrame) component.OnLateFrame();
+    });
+    DestroyDoomed();
+
+    if (draw) Log::Guard(draw);
+
+    _routines.Resume(RoutinePhase::EndOfFrame);
+    DestroyDoomed();
+}
+
+void World::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    ForEachEnabled([=](Component& component) { component.OnPause(isPaused); });
+}
+
+void World::LoadPendingScene() {
+    const auto name = std::exchange(_pendingScene, std::nullopt);
+    if (!name) return;
+
+    for (const auto& root : _roots) {
+        if (!root->_isKeptAcrossScenes) root->Destroy();
+    }
+    DestroyDoomed();
+    Log::Guard([&] { Build(_scenes.at(*name)); });
+}
+
+void World::DestroyDoomed() {
+    // An OnDestroy may doom further objects.
+    while (!_doomed.empty()) {
+        const auto doomed = std::exchange(_doomed, {});
+        for (const auto& object : doomed) {
+            if (object) object->ForEachComponent(&Component::Retire);
+        }
+        for (const auto& object : doomed) {
+            if (!object) continue;
+            // Once more, for components that the first round of farewells has added.
+            object->ForEachComponent(&Component::Retire);
+            auto& siblings = object->_parent ? object->_parent->_children : _roots;
+            const auto slot = std::ranges::find(siblings, object.Get(), &std::unique_ptr<Object>::get);
+            const std::unique_ptr<Object> last = std::move(*slot);
+            siblings.erase(slot);
+        }
+        std::erase_if(_components, [](const auto& component) { return !component; });
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+// The objects of the running program and the frame loop that drives them. There is one at a time, on the stack of
+// main() or of a test; when it goes, every object is destroyed in good order. Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/routine_scheduler.h"
+#include "platform/scene/object.h"
+
+namespace Platform {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    // A scene is the function that creates its objects.
+    void AddScene(std::string name, std::function<void()> build);
+
+    // At the start of the next frame, replaces every root that is not kept across scenes. Throws for an unknown name.
+    void LoadScene(const std::string& name);
+
+    // Runs a builder, holding back the OnCreate of what it adds until it returns. They then come in the order of
+    // adding.
+    void Build(const std::function<void()>& builder);
+
+    // One frame: a pending scene load; first-frame and per-frame callbacks; routines; late callbacks; drawing; the
+    // routines that wait for the end of the frame.
+    void RunFrame(const std::function<void()>& draw = {});
+
+    void SetPaused(bool isPaused);
+
+private:
+    friend class Component;
+    friend class Object;
+
+    template <class Call>
+    void ForEachEnabled(Call call);
+
+    void Welcome(Component& component);
+    void LoadPendingScene();
+    void DestroyDoomed();
+
+    std::map<std::string, std::function<void()>> _scenes;
+    std::optional<std::string> _pendingScene;
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<Object>> _roots;
+    std::vector<Handle<Component>> _components;  // those that have been created, oldest first
+    std::vector<Handle<Component>> _underConstruction;
+    std::vector<Handle<Object>> _doomed;
+    bool _isBuilding = false;
+    bool _isPaused = false;
+};
+
+}  // namespace Platform
