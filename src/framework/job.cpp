@@ -1,0 +1,55 @@
+#include "framework/job.h"
+
+#include <algorithm>
+
+#include "framework/runner.h"
+#include "framework/type_name.h"
+#include "platform/core/application.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+
+namespace GameCore {
+
+void Job::SetProgress(float progress) {
+    _progress = std::clamp(progress, 0.f, 1.f);
+    OnProgressed(*this, _progress);
+}
+
+void Job::Run() {
+    const JobPtr keepAlive = shared_from_this();
+
+    startTime = static_cast<float>(Clock::RealTimeSinceStartup());
+    if (Application::IsDebugBuild()) {
+        Log::Info("[Job] <color=#2e8299>Start <b>{}</b>: {:.2f}s</color>", SimpleName(typeid(*this)), startTime);
+    }
+
+    _state = JobState::Running;
+    SetProgress(0);
+    OnWillStart(*this);
+    Execute();
+    if (FinishAfterExecution()) Finish();
+}
+
+void Job::Finish() {
+    // The last job to finish ends its group, and the group may have been its only owner.
+    const JobPtr keepAlive = shared_from_this();
+
+    const auto now = static_cast<float>(Clock::RealTimeSinceStartup());
+    Log::Info("[Job] <color=#2e9947>Finish <b>{}</b>: {:.2f}s - Total: {:.2f}</color>", SimpleName(typeid(*this)), now,
+              now - startTime);
+
+    _state = JobState::Finish;
+    SetProgress(1);
+    OnFinished(*this);
+}
+
+void CoroutineJob::Execute() {
+    Runner::StartCoroutine(ExecuteAndFinish(shared_from_this()));
+}
+
+Platform::Routine CoroutineJob::ExecuteAndFinish(JobPtr /*keepAlive*/) {
+    co_await ExecuteCoroutine();
+    Finish();
+}
+
+}  // namespace GameCore
