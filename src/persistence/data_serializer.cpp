@@ -1,0 +1,35 @@
+#include "persistence/data_serializer.h"
+
+namespace GameCore {
+
+std::string JsonDataSerializer::Serialize(Data& data) const {
+    return JsonNode::Write(_settings, [&](JsonNode& root) { root.WriteObject(data, typeid(Data)); });
+}
+
+std::string JsonDataSerializer::SerializeList(const DataList& listData) const {
+    return ToJson(listData, _settings);
+}
+
+std::shared_ptr<Data> JsonDataSerializer::Deserialize(std::string_view serializedString) const {
+    std::shared_ptr<Data> data;
+    JsonNode::Read(serializedString, _settings, [&](JsonNode& root) {
+        if (root.NamesType()) root.Value(data);
+    });
+    return data;
+}
+
+std::shared_ptr<Data> JsonDataSerializer::Deserialize(std::string_view serializedString, const DataClass& type) const {
+    std::shared_ptr<Data> data;
+    JsonNode::Read(serializedString, _settings, [&](JsonNode& root) {
+        data = std::dynamic_pointer_cast<Data>(root.ReadObject(type.id, type.create));
+    });
+    return data;
+}
+
+DataList JsonDataSerializer::DeserializeList(std::string_view serializedString) const {
+    DataList list;
+    FromJson(serializedString, list, _settings);
+    return list;
+}
+
+}  // namespace GameCore

@@ -1,0 +1,146 @@
+// Objects to and from JSON. A class lists its members once, and the same list serves writing and reading:
+//
+//     void MapFields(JsonNode& json) {
+//         json.Field("seed", seed);
+//         json.Field("state", state, State::Idle, State::Done);
+//     }
+//
+// Reading keeps the value of a member that the text lacks and ignores members that the class lacks. A value of the
+// wrong kind or out of range throws a JsonError that says where it is. An object behind a pointer carries a "$type"
+// when its class is not the pointer's, and that can only name a registered class of the pointer's kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/serialization_binder.h"
+#include "platform/core/json.h"
+
+namespace GameCore {
+
+using Platform::JsonError;
+class JsonNode;
+
+// For classes that are stored through a pointer to their base. Others need only the method.
+class Serializable : public Reflected {
+public:
+    virtual void MapFields(JsonNode& json) = 0;
+};
+
+template <class T>
+concept Mappable = requires(T& object, JsonNode& json) {
+    object.MapFields(json);
+};
+
+// One value of a document that is being written or read.
+class JsonNode {
+public:
+    using Visitor = std::function<void(JsonNode&)>;
+
+    static std::string Write(const JsonSettings& settings, const Visitor& root);
+    static void Read(std::string_view text, const JsonSettings& settings, const Visitor& root);
+
+    bool IsReading() const { return _isReading; }
+
+    template <class T>
+    void Field(std::string_view name, T& value) {
+        Member(name, [&](JsonNode& member) { member.Value(value); });
+    }
+
+    // The only way to map an enumeration, so that none can be read with a value it does not have.
+    template <class T>
+    void Field(std::string_view name, T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
+        Member(name, [&](JsonNode& member) { member.Integer(value, lowest, highest); });
+    }
+
+    // For a member with a form of its own.
+    void Member(std::string_view name, const Visitor& visit);
+
+    void Value(bool& value);
+    void Value(int& value);
+    void Value(int64_t& value);
+    void Value(float& value);
+    void Value(std::string& value);  // null reads as empty
+
+    template <Mappable T>
+    void Value(T& object) {
+        BeginObject(typeid(T), typeid(T));
+        object.MapFields(*this);
+    }
+
+    template <class T>
+    void Value(std::vector<T>& list) {  // null reads as empty
+        const size_t size = BeginArray(list.size());
+        if (_isReading) list = std::vector<T>(size);
+        for (size_t i = 0; i < size; ++i) Element(i).Value(list[i]);
+    }
+
+    template <class T, size_t kSize>
+    void Value(std::array<T, kSize>& list) {
+        if (BeginArray(kSize) != kSize) throw JsonError("expected " + std::to_string(kSize) + " entries");
+        for (size_t i = 0; i < kSize; ++i) Element(i).Value(list[i]);
+    }
+
+    template <std::derived_from<Serializable> T>
+    void Value(std::shared_ptr<T>& pointer) {
+        if (_isReading) {
+            pointer = std::dynamic_pointer_cast<T>(ReadObject(typeid(T), Reflected::FactoryOf<T>()));
+        } else if (pointer) {
+            WriteObject(*pointer, typeid(T));
+        }
+    }
+
+    void WriteObject(Serializable& object, std::type_index declared);
+
+    // Makes the class that "$type" names, which must be a kind of `declared`, or else calls `createDeclared`.
+    std::shared_ptr<Serializable> ReadObject(std::type_index declared, Reflected::Factory createDeclared);
+
+    // Whether the value being read is an object with a "$type".
+    bool NamesType() const;
+
+    // The member names of the object being read, in the order of the text. Null has none.
+    std::vector<std::string> MemberNames() const;
+
+private:
+    JsonNode(Platform::Json& json, const JsonSettings& settings, bool isReading)
+        : _json(json), _settings(settings), _isReading(isReading) {}
+
+    template <class T>
+    void Integer(T& value, T lowest, T highest) {
+        if (_isReading) {
+            value = static_cast<T>(ReadInteger(static_cast<int64_t>(lowest), static_cast<int64_t>(highest)));
+        } else {
+            WriteInteger(static_cast<int64_t>(value));
+        }
+    }
+
+    int64_t ReadInteger(int64_t lowest, int64_t highest) const;
+    void WriteInteger(int64_t value);
+    void BeginObject(std::type_index actual, std::type_index declared);
+    size_t BeginArray(size_t sizeToWrite);
+    JsonNode Element(size_t index);
+    const Type* NamedType(std::type_index declared) const;
+
+    Platform::Json& _json;
+    const JsonSettings& _settings;
+    bool _isReading;
+};
+
+template <class T>
+std::string ToJson(const T& value, const JsonSettings& settings = {}) {
+    // MapFields takes its members by reference for the sake of reading; writing leaves them as they are.
+    return JsonNode::Write(settings, [&](JsonNode& root) { root.Value(const_cast<T&>(value)); });
+}
+
+// When it throws, the value may be half filled.
+template <class T>
+void FromJson(std::string_view text, T& value, const JsonSettings& settings = {}) {
+    JsonNode::Read(text, settings, [&](JsonNode& root) { root.Value(value); });
+}
+
+}  // namespace GameCore
