@@ -81,21 +81,15 @@ void JsonNode::Value(bool& value) {
 }
 
 void JsonNode::Value(int& value) {
-    Integer(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    Ranged(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void JsonNode::Value(int64_t& value) {
-    Integer(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    Ranged(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
 
 void JsonNode::Value(float& value) {
-    if (_isReading) {
-        Expect(_json.is_number(), "a number");
-        Expect(std::abs(_json.get<double>()) <= std::numeric_limits<float>::max(), "a smaller number");
-        value = _json.get<float>();
-    } else {
-        _json = WithSameDigits(value);
-    }
+    Ranged(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
 void JsonNode::Value(std::string& value) {
@@ -104,6 +98,16 @@ void JsonNode::Value(std::string& value) {
         value = _json.is_null() ? "" : _json.get<std::string>();
     } else {
         _json = value;
+    }
+}
+
+void JsonNode::Ranged(float& value, float lowest, float highest) {
+    if (!_isReading) {
+        _json = WithSameDigits(value);
+    } else if (_json.is_number() && _json.get<double>() >= lowest && _json.get<double>() <= highest) {
+        value = _json.get<float>();
+    } else {
+        throw JsonError(fmt::format("expected a number from {} to {}", lowest, highest));
     }
 }
 

@@ -55,7 +55,7 @@ public:
     // The only way to map an enumeration, so that none can be read with a value it does not have.
     template <class T>
     void Field(std::string_view name, T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
-        Member(name, [&](JsonNode& member) { member.Integer(value, lowest, highest); });
+        Member(name, [&](JsonNode& member) { member.Ranged(value, lowest, highest); });
     }
 
     // For a member with a form of its own.
@@ -111,7 +111,7 @@ private:
         : _json(json), _settings(settings), _isReading(isReading) {}
 
     template <class T>
-    void Integer(T& value, T lowest, T highest) {
+    void Ranged(T& value, T lowest, T highest) {
         if (_isReading) {
             value = static_cast<T>(ReadInteger(static_cast<int64_t>(lowest), static_cast<int64_t>(highest)));
         } else {
@@ -119,6 +119,7 @@ private:
         }
     }
 
+    void Ranged(float& value, float lowest, float highest);
     int64_t ReadInteger(int64_t lowest, int64_t highest) const;
     void WriteInteger(int64_t value);
     void BeginObject(std::type_index actual, std::type_index declared);

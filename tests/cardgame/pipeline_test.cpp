@@ -205,8 +205,7 @@ struct SavedGameTest : HubTest {
     }
 
     static const GameCore::TypeModule& Types() {
-        static const GameCore::TypeModule kTypes{
-            GameCore::Type::Of<TypeCommand, Command, IRequest>("Words.TypeCommand", {JsonTypeNameAttribute{"t"}})};
+        static const GameCore::TypeModule kTypes{CommandType<TypeCommand>("Words.TypeCommand", "t")};
         return kTypes;
     }
 

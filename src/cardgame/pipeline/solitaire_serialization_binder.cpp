@@ -1,7 +1,5 @@
 #include "cardgame/pipeline/solitaire_serialization_binder.h"
 
-#include "cardgame/pipeline/request.h"
-
 namespace Solitaire {
 
 using GameCore::Type;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "cardgame/pipeline/request.h"
 #include "persistence/serialization_binder.h"
 
 namespace Solitaire {
@@ -13,6 +14,11 @@ namespace Solitaire {
 struct JsonTypeNameAttribute {
     std::string name;
 };
+
+template <std::derived_from<Command> T>
+GameCore::Type CommandType(std::string fullName, std::string shortName) {
+    return GameCore::Type::Of<T, Command, IRequest>(std::move(fullName), {JsonTypeNameAttribute{std::move(shortName)}});
+}
 
 class SolitaireSerializationBinder final : public GameCore::SerializationBinder {
 public:

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cardgame/pipeline/hint_action.h"
+#include "spider/rules/spider_game_data.h"
+
+namespace Solitaire::Spider {
+
+using Solitaire::HintAction;
+using HintActionExecutor = Solitaire::HintActionExecutor<SpiderGameData>;
+
+}  // namespace Solitaire::Spider

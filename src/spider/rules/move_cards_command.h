@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cardgame/pipeline/move_cards_command.h"
+#include "spider/rules/spider_game_data.h"
+
+namespace Solitaire::Spider {
+
+using MoveCardsCommand = Solitaire::MoveCardsCommand<SpiderGameData>;
+using MoveCardsCommandExecutor = Solitaire::MoveCardsCommandExecutor<SpiderGameData>;
+
+}  // namespace Solitaire::Spider

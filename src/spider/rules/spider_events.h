@@ -1,0 +1,65 @@
+// What the Spider rules and controller report for the presentation.
+#pragma once
+
+#include <vector>
+
+#include "cardgame/pipeline/game_events.h"
+
+namespace Solitaire::Spider {
+
+using Solitaire::CheckShowRateEvent;
+using Solitaire::DragCardsFailEvent;
+using Solitaire::MoveCardsEvent;
+using Solitaire::NewGameEvent;
+using Solitaire::TapCardFailedEvent;
+using Solitaire::TapEvent;
+using Solitaire::TapTarget;
+using Solitaire::UpdateBoardEvent;
+
+struct RevealCardEvent final : EventOf<RevealCardEvent> {
+    RevealCardEvent(int cardId, bool isReveal, bool isReverse)
+        : cardId(cardId), isReveal(isReveal), isReverse(isReverse) {}
+
+    int cardId;
+    bool isReveal;  // the card's new face
+    bool isReverse;
+};
+
+struct DealCardsEvent final : EventOf<DealCardsEvent> {
+    DealCardsEvent(int pileId, const CardIds& cardIds, bool isReverse)
+        : pileId(pileId), cardIds(cardIds), isReverse(isReverse) {}
+
+    int pileId;
+    CardIds cardIds;  // one for each column, in the columns' order
+    bool isReverse;
+};
+
+// The stock cannot be dealt while a column is empty.
+struct DealCardFailedEvent final : EventOf<DealCardFailedEvent> {
+    DealCardFailedEvent(int dealIndex, std::vector<int> emptyTableauIds)
+        : dealIndex(dealIndex), emptyTableauIds(std::move(emptyTableauIds)) {}
+
+    int dealIndex;  // of the stock pile that would have been dealt
+    std::vector<int> emptyTableauIds;
+};
+
+struct ViewSolutionStartEvent final : EventOf<ViewSolutionStartEvent> {};
+
+// A move that is open: one of the two below.
+class IHintEvent : public IGameEvent {};
+
+struct HintCardsEvent final : Indexed<HintCardsEvent, IHintEvent> {
+    HintCardsEvent(const SubCardCollection& run, int toTableauId, int toIndex)
+        : subCardCollection(run), toTableauId(toTableauId), toIndex(toIndex) {}
+
+    SubCardCollection subCardCollection;
+    int toTableauId;
+    int toIndex;  // where the run's first card would land
+};
+
+struct HintDealCardEvent final : Indexed<HintDealCardEvent, IHintEvent> {
+    explicit HintDealCardEvent(int dealPileIndex) : dealPileIndex(dealPileIndex) {}
+    int dealPileIndex;
+};
+
+}  // namespace Solitaire::Spider
