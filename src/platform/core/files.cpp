@@ -64,6 +64,12 @@ void Write(const Path& file, std::string_view content) {
     throw std::system_error(error, "Can not write " + file.string());
 }
 
+void CreateFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::system_error(error, "Can not create " + folder.string());
+}
+
 void Delete(const Path& file) {
     std::error_code error;
     if (Exists(file)) fs::remove(file, error);

@@ -19,6 +19,9 @@ std::string Read(const Path& file);
 // killed or the disk fills up, a reader finds the old content or the new, never a part.
 void Write(const Path& file, std::string_view content);
 
+// With all its parents. One that is there already is no error.
+void CreateFolder(const Path& folder);
+
 // A file that is not there is no error.
 void Delete(const Path& file);
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Log {
 namespace {
 
@@ -39,7 +41,9 @@ size_t TagLength(std::string_view text) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    const std::string line = fmt::format("{}{}\n", Prefix(level), WithoutMarkup(message));
+    // On a terminal, a progress display may have left text on this line.
+    static const char* const kClearLine = isatty(STDERR_FILENO) ? "\033[K" : "";
+    const std::string line = fmt::format("{}{}{}\n", kClearLine, Prefix(level), WithoutMarkup(message));
 
     Output& output = TheOutput();
     const std::scoped_lock lock(output.lock);

@@ -1,0 +1,30 @@
+// The settings of a batch over a range of seeds, and the shape of "config.json".
+#pragma once
+
+#include <string>
+
+#include "persistence/json_node.h"
+
+namespace Solitaire::Spider::Solver {
+
+struct SolverConfig {
+    // What the console asks before it starts a batch. A config file may also name a single seed, or none.
+    bool IsValid() const { return from < to && maxStep > 0 && WhyItCannotRun().empty(); }
+
+    // Empty when nothing stands in the way.
+    std::string WhyItCannotRun() const;
+
+    // Every tenth seed from `from` on, as far as `to`.
+    int SeedCount() const;
+    int SeedAt(int index) const;
+
+    void MapFields(GameCore::JsonNode& json);
+
+    int maxThreads = 2;
+    int from = 10'000'000;
+    int to = 20'000'000;
+    int maxStep = 1'000'000;
+    std::string saveFolder;
+};
+
+}  // namespace Solitaire::Spider::Solver
