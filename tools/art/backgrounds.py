@@ -18,20 +18,24 @@ def _vignette(centre, middle, rim):
     return fill(_TABLE, radial(-80j, 1400, centre, mix(centre, middle, 0.4), middle, mix(middle, rim, 0.6), rim))
 
 
-def _nap(seed, colour, opacity, spacing):
-    """The grain of cloth. Dotted rows, each starting at its own point, give a dense speckle from a small file.
+def _nap(seed, opacity):
+    """The grain of cloth. Dotted rows give a dense speckle from a small file; many rhythms hide the repeat.
 
     The rows are level and run right to left because the rasteriser sorts their edges fastest that way.
     """
     chance = random.Random(seed)
-    rows = [f"M{960 + chance.uniform(0, 61):.1f},{y + chance.uniform(-1, 1):.1f} H-960"
-            for y in range(-960, 961, spacing)]
-    dots = 'stroke-linecap="butt" stroke-dasharray="2.2 8.3 1.6 17.1 2.8 11.7 1.8 15.2"'
-    return line(join(rows), colour, 1.8, opacity, dots)
+    rhythms = 23
+    drawing = []
+    for first in range(rhythms):
+        rows = [f"M{960 + chance.uniform(0, 70):.1f},{y + chance.uniform(-1, 1):.1f} H-960"
+                for y in range(3 * first - 960, 961, 3 * rhythms)]
+        dots = " ".join(f"{chance.uniform(1.5, 3):.1f} {chance.uniform(5, 21):.1f}" for _ in range(4))
+        drawing += line(join(rows), "#000000", 1.8, opacity, f'stroke-linecap="butt" stroke-dasharray="{dots}"')
+    return drawing
 
 
 def felt():
-    return _vignette("#187750", "#105e3f", "#083523") + _nap(1, "#000000", 0.07, 3)
+    return _vignette("#187750", "#105e3f", "#083523") + _nap(1, 0.07)
 
 
 def midnight():
@@ -76,7 +80,7 @@ def walnut():
 
 
 def slate():
-    return _vignette("#48555e", "#343f47", "#1a2126") + _nap(4, "#000000", 0.09, 3)
+    return _vignette("#48555e", "#343f47", "#1a2126") + _nap(4, 0.09)
 
 
 def dusk():

@@ -7,7 +7,7 @@ import blanks
 from geometry import (ellipse, join, lattice, path, polar, polygon, rounded, scalloped, scattered, smooth, star,
                       symmetric, tapered)
 from suits import LEAF, PIPS, TULIP
-from svg import clipped, fill, line, linear, mix, paired, place, radial
+from svg import clipped, fill, line, mix, paired, place, radial
 
 _GOLD, _CREAM = "#efc56e", "#fbf1d8"
 _FIELD = rounded(220, 349, 12)
@@ -40,7 +40,7 @@ def royal():
     half = "M0,-138 C8,-112 44,-112 52,-84 C58,-64 88,-48 88,0 C88,48 58,64 52,84 C44,112 8,112 0,138"
     cartouche = symmetric(half)
     scroll = tapered("M0,-76 C4,-92 18,-102 28,-94 C35,-87 27,-78 21,-82 C18,-85 21,-89 24,-87 "
-                     "M30,-72 Q40,-72 43,-82", 3)
+                     "M30,-72 Q40,-72 43,-82", 3, detail=40)
     finial = paired(fill(scroll, _GOLD) + fill(LEAF.at(2, -92, 0.75, 38), _GOLD)) + fill(LEAF.at(0, -94, 1.25), _GOLD)
     emblem = (fill(cartouche, deep, stroke=_GOLD, width=2.4) + line(cartouche.stretched(0.94, 0.94), _GOLD, 0.8)
               + finial + place(finial, turn=180)

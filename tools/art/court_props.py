@@ -1,7 +1,7 @@
 """What the court figures hold. Each thing stands upright, gripped at the origin."""
 
 from court_paint import GOLD, GOLD_DARK, INK, IVORY, gem, gilt, inked, light, pearl, pearls, shade
-from geometry import ellipse, join, path, rounded, scalloped, strung, symmetric, tapered
+from geometry import ellipse, join, path, rounded, scalloped, symmetric, tapered
 from suits import LEAF, PIPS
 from svg import fill, line, linear, mix, paired, place
 

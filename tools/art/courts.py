@@ -8,9 +8,9 @@ from dataclasses import dataclass
 import court_dress as dress
 import court_heads as heads
 import court_props as props
-from court_paint import GOLD, GOLD_DARK, light, shade
+from court_paint import GOLD, GOLD_DARK, light
 from geometry import polar, polygon, symmetric
-from svg import clipped, fill, line, mix, place, radial
+from svg import clipped, fill, line, place, radial
 
 SIZE = 214, 228
 _NICHE = symmetric("M0,-114 C62,-114 106,-84 106,-30 V103 C106,109 101,114 95,114 H0")

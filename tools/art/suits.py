@@ -34,7 +34,7 @@ def big_pip(suit, colour, size):
 def _filigree(colour):
     """A palmette between scrolls, small enough to lie inside any of the pips."""
     scrolls = tapered("M0,20 C2,6 10,-2 19,-1 C28,1 27,13 20,13 C15,13 14,7 19,6 "
-                      "M1,8 C3,-4 8,-10 15,-12", 2.4)
+                      "M1,8 C3,-4 8,-10 15,-12", 2.4, detail=48)
     return (paired(fill(scrolls, colour)) + fill(LEAF.at(0, -5, 1.05), colour)
             + fill(LEAF.at(3, 19, 0.5, 75).paired(), colour) + fill(ellipse(0, 24, 1.8), colour))
 
@@ -48,7 +48,7 @@ def _laurel(colour):
 
 def ace(suit, colour):
     """An engraved pip in a laurel wreath."""
-    rise, size = {"H": (-3, 0.95), "D": (-1, 0.9), "S": (-3, 1), "C": (0, 1.05)}[suit]
+    rise, size = {"H": (3, 0.9), "D": (-1, 0.9), "S": (-3, 1), "C": (0, 1.05)}[suit]
     emblem = big_pip(suit, colour, 100) + place(_filigree(mix(GOLD, IVORY, 0.6)), 0, rise, size)
     return (_laurel(GOLD) + fill(star(2, 5, 5).at(0, 93) + star(4, 11, 3.4).at(0, -95), GOLD)
             + place(emblem, 0, {"H": 4, "D": 0}.get(suit, -7), 1.38))
