@@ -6,8 +6,8 @@ The rasteriser pays for every pixel that a shape spans, so each has only a few l
 import math
 import random
 
-from geometry import Contour, Path, ellipse, join, lattice, path, polygon, scattered, smooth, star, symmetric
-from suits import LEAF, PIPS
+from geometry import ellipse, join, lattice, polygon, scattered, smooth, symmetric
+from suits import PIPS, TULIP
 from svg import fill, line, linear, mix, radial
 
 SIZE = 1920, 1920
@@ -18,40 +18,40 @@ def _vignette(centre, middle, rim):
     return fill(_TABLE, radial(-80j, 1400, centre, mix(centre, middle, 0.4), middle, mix(middle, rim, 0.6), rim))
 
 
-def _nap(seed, slope, colour, opacity, spacing=9):
-    """Cloth fibres. Dashed lines, each starting at its own point, give many thousands from a small file."""
+def _nap(seed, opacity):
+    """The grain of cloth. Dotted rows give a dense speckle from a small file; many rhythms hide the repeat.
+
+    The rows are level and run right to left because the rasteriser sorts their edges fastest that way.
+    """
     chance = random.Random(seed)
-    threads = []
-    reach = round(960 * (1 + abs(slope)))
-    for x in range(-reach, reach, spacing):
-        x += chance.uniform(-spacing, spacing) / 2
-        lean = slope + chance.uniform(-0.03, 0.03)
-        ends = sorted(((-960 - x) / lean, (960 - x) / lean))
-        top, bottom = max(-960, ends[0]) - chance.uniform(0, 120), min(960, ends[1])
-        if top < bottom:
-            threads.append(polygon([complex(x + lean * y, y) for y in (top, bottom)], closed=False))
-    dashes = 'stroke-linecap="butt" stroke-dasharray="4 17 3 29 6 13 3 23"'
-    return line(join(threads), colour, 1.4, opacity, dashes)
+    rhythms = 23
+    drawing = []
+    for first in range(rhythms):
+        rows = [f"M{960 + chance.uniform(0, 70):.1f},{y + chance.uniform(-1, 1):.1f} H-960"
+                for y in range(3 * first - 960, 961, 3 * rhythms)]
+        dots = " ".join(f"{chance.uniform(1.5, 3):.1f} {chance.uniform(5, 21):.1f}" for _ in range(4))
+        drawing += line(join(rows), "#000000", 1.8, opacity, f'stroke-linecap="butt" stroke-dasharray="{dots}"')
+    return drawing
 
 
 def felt():
-    return _vignette("#187750", "#0f5a3c", "#083523") + _nap(1, 0.6, "#ffffff", 0.035) + _nap(2, -0.7, "#000000", 0.07)
+    return _vignette("#187750", "#105e3f", "#083523") + _nap(1, 0.07)
 
 
 def midnight():
-    points = lattice(160, 80, 960, 960)
     trellis = join(f"M{x - 960},-960 L{x + 960},960" for x in range(-1840, 1841, 160)).paired()
-    signs = join(PIPS["SHCD"[round(p.imag / 80) % 2 + 2 * (round(p.real / 160 + p.imag / 160) % 2)]].at(p.real, p.imag, 0.3)
-                 for p in points)
-    return _vignette("#24558f", "#183e6d", "#0b1f3b") + line(trellis, "#ffffff", 1.6, 0.045) + fill(signs, "#06142b", 0.15)
+    signs = []
+    for p in lattice(160, 80, 960, 960):
+        row, diagonal = round(p.imag / 80), round((p.real + p.imag) / 160)
+        signs.append(PIPS["SHCD"[row % 2 + 2 * (diagonal % 2)]].at(p.real, p.imag, 0.3))
+    return (_vignette("#24558f", "#183e6d", "#0b1f3b") + line(trellis, "#ffffff", 1.6, 0.045)
+            + fill(join(signs), "#06142b", 0.15))
 
 
 def claret():
     ogee = symmetric("M0,-160 C14,-92 96,-76 96,0 C96,76 14,92 0,160")
-    flower = (LEAF.at(0, 20, 4.4) + LEAF.at(7, 30, 3, 48).paired() + LEAF.at(7, 38, 1.8, 112).paired()
-              + LEAF.at(0, 42, 1.9, 180))
     points = lattice(192, 160, 960, 960)
-    return (_vignette("#7d2435", "#5e1928", "#320b15") + fill(scattered(flower, points), "#20040b", 0.13)
+    return (_vignette("#7d2435", "#5e1928", "#320b15") + fill(scattered(TULIP.at(scale=2.9), points), "#20040b", 0.11)
             + line(scattered(ogee, [p for p in points if round(p.imag / 160) % 2 == 0]), "#ffc9a8", 2.4, 0.05))
 
 
@@ -80,7 +80,7 @@ def walnut():
 
 
 def slate():
-    return _vignette("#48555e", "#343f47", "#1a2126") + _nap(4, 1, "#ffffff", 0.04) + _nap(5, -1, "#000000", 0.09)
+    return _vignette("#48555e", "#343f47", "#1a2126") + _nap(4, 0.09)
 
 
 def dusk():
@@ -89,14 +89,14 @@ def dusk():
     for radius, opacity in (1.3, 0.35), (2, 0.5):
         stars = [complex(chance.uniform(-960, 960), -960 + 980 * chance.random() ** 1.3) for _ in range(70)]
         drawing += fill(scattered(ellipse(0, 0, radius), stars), "#ffffff", opacity)
-    ridges = [(230, 85, "#514577"), (320, 70, "#3b3868"), (430, 70, "#2a2d57"), (570, 75, "#1d2345"), (740, 70, "#131a35")]
-    for (level, height, colour), floor in zip(ridges, (440, 560, 700, 860, 960)):
-        phases = [chance.uniform(0, 7) for _ in range(3)]
-        crest = [complex(x, level + height * sum(math.sin(x / w + phase) * w / 520 for w, phase in zip((290, 140, 61), phases)))
-                 for x in range(-960, 961, 60)]
-        (ridge,) = smooth(crest)
-        outline = Contour(ridge.start, (*ridge.segments, (complex(960, floor),), (complex(-960, floor),)), True)
-        drawing += fill(Path([outline]), linear((level - height) * 1j, floor * 1j, colour, mix(colour, "#85567c", 0.14)))
+    ridges = [(230, 85, 440, "#514577"), (320, 70, 560, "#3b3868"), (430, 70, 700, "#2a2d57"),
+              (570, 75, 860, "#1d2345"), (740, 70, 960, "#131a35")]
+    for level, height, floor, colour in ridges:
+        waves = [(length, chance.uniform(0, 7)) for length in (290, 140, 61)]
+        crest = [complex(x, level + height * sum(math.sin(x / w + phase) * w / 520 for w, phase in waves))
+                 for x in range(-960, 961, 12)]
+        mist = linear((level - height) * 1j, floor * 1j, colour, mix(colour, "#85567c", 0.14))
+        drawing += fill(polygon(crest + [complex(960, floor), complex(-960, floor)]), mist)
     return drawing
 
 

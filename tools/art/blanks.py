@@ -1,8 +1,8 @@
 """The card's body and the sprites that share its outline: highlight, cover and the marks of empty piles."""
 
 import ranks
-from geometry import path, rounded, star
-from svg import fill, line, linear
+from geometry import ellipse, path, rounded, star
+from svg import fill, linear
 
 WIDTH, HEIGHT, RADIUS = 238, 367, 20
 SHADOW_MARGIN = 8
@@ -40,11 +40,11 @@ def cover():
 
 
 def empty_pile():
-    return fill(outline(-2), "#000000", 0.14) + fill(outline() + outline(-4.5), WHITE, 0.32)
+    return fill(outline(-2), "#000000", 0.14) + fill(outline() + outline(-5), WHITE, 0.36)
 
 
 def free_cell():
-    return empty_pile() + line(star(4, 52, 17), WHITE, 6, 0.3)
+    return empty_pile() + fill(ellipse(0, 0, 46) + ellipse(0, 0, 40) + star(4, 28, 10), WHITE, 0.32)
 
 
 def foundation():

@@ -1,27 +1,30 @@
 """Costumes of the court cards, centred under the chin in the portrait's own coordinates."""
 
 from court_paint import GOLD, GOLD_DARK, INK, IVORY, gem, gilt, inked, light, pearls, shade
-from geometry import (between, ellipse, join, lattice, path, scalloped, scattered, star, strung, symmetric, tapered,
-                      within)
-from suits import LEAF, PIPS
+from geometry import (Path, along, between, ellipse, join, lattice, path, polygon, scalloped, scattered, star,
+                      strung, symmetric, tapered, within)
+from suits import PIPS
 from svg import fill, line, linear, paired, place
 
 _ERMINE_TAIL = path("M0,-3 C1,0 3,3 2.4,5 L0,3.8 L-2.4,5 C-3,3 -1,0 0,-3Z") + ellipse(0, -4.6, 1.1)
-_FLOWERET = LEAF.at(0, -0.6, 0.24).around(4)
+_SPANGLE = star(2, 3.2, 2)
 
 
 def _cloth(colour):
     return linear(30j, 125j, light(colour, 0.1), shade(colour, 0.22))
 
 
-def _brocade(outline, colour, motif=_FLOWERET):
-    return inked(outline, _cloth(colour)) + fill(scattered(motif, within(outline, lattice(19, 11, 120, 125))), GOLD, 0.9)
+def _brocade(outline, colour):
+    spangles = scattered(_SPANGLE, within(outline, lattice(15, 9, 120, 115)))
+    return inked(outline, _cloth(colour)) + fill(spangles, GOLD, 0.9)
 
 
 def _braid(curve, width, colour, count):
     """A gold band set with lozenges."""
-    return (line(curve, INK, width + 2.4) + line(curve, GOLD, width)
-            + fill(strung(star(2, width * 0.32, width * 0.45), curve, count), colour))
+    ribs = [(p, heading * 0.5j * width) for p, heading in along(curve, 2 * count)]
+    band = polygon([p + rib for p, rib in ribs] + [p - rib for p, rib in reversed(ribs)])
+    lozenges = strung(star(2, width * 0.32, width * 0.45), curve, count)
+    return inked(band, GOLD, 1.2) + fill(Path(lozenges[1:-1]), colour)
 
 
 def _badge(look, y, radius):
@@ -30,7 +33,7 @@ def _badge(look, y, radius):
 
 
 def king(look, collar):
-    drawing = inked("M-50,30 H50 V130 H-50Z", _cloth(look.trim))
+    drawing = inked("M-24,22 H24 L50,40 V130 H-50 V40Z", _cloth(look.trim))
     drawing += line(join(f"M{x},60 L{x + 70},130 M{-x},60 L{-x - 70},130" for x in range(-104, 40, 13)), GOLD, 0.9, 0.7)
     side = _brocade("M24,26 C60,32 98,44 108,78 L118,130 H36 C40,90 36,60 24,26Z", look.robe)
     if collar == "cape":
@@ -49,7 +52,7 @@ def king(look, collar):
 
 def standing_collar(look):
     """The lace fan behind a queen's head."""
-    half = "M20,-10 L58,-22 C76,4 64,44 22,58"
+    half = "M8,10 L58,-22 C76,4 64,44 8,58"
     ribs = between("M20,30 L57,-16", "M20,52 L44,42", 2) + "M22,34 L63,-2 M22,40 L63,14 M22,46 L56,29"
     return paired(inked(scalloped(half, 15, 0.5), IVORY, 1.1) + line(ribs, light(look.trim, 0.45), 1.1)
                   + fill(strung(ellipse(0, 0, 1.5), "M56,-18 C72,4 61,41 24,54", 12), GOLD_DARK))
@@ -62,21 +65,19 @@ def veil(look):
 
 
 def queen(look):
-    chest = symmetric("M0,30 H13 C14,42 26,46 50,52 V100 H0")
-    neckline = "M-46,51 C-42,74 -20,82 0,84 C20,82 42,74 46,51"
+    neckline = "M-47,51.5 C-42,74 -20,83 0,83 C20,83 42,74 47,51.5"
     gown = symmetric("M0,84 C20,82 42,74 46,51 C60,53 70,58 76,66 L84,130 H0")
     sleeve = inked("M56,56 C80,48 104,66 104,94 C106,110 100,124 96,130 H60 C66,104 64,78 56,56Z", _cloth(look.robe))
     slashes = tapered("M64,60 Q80,84 72,122 M74,59 Q96,80 86,122 M88,64 Q104,84 97,112", 6)
     stomacher = "M-27,78 Q0,88 27,78 L16,130 H-16Z"
-    return (fill(chest, look.skin) + line(path("M13.5,34 C15,43 28,46 50,52").paired(), INK, 1.3)
-            + _brocade(gown, look.robe) + paired(sleeve + fill(slashes, look.trim, stroke=GOLD, width=1.2))
+    return (_brocade(gown, look.robe) + paired(sleeve + fill(slashes, look.trim, stroke=GOLD, width=1.2))
             + inked(stomacher, _cloth(look.trim)) + paired(pearls("M26,86 L18,122", 8, 2.3))
-            + _braid(neckline, 8, look.robe, 13) + pearls("M-17,43 C-14,62 14,62 17,43", 11, 2.4)
+            + _braid(neckline, 8, look.robe, 13) + pearls("M-18,38 C-15,63 15,63 18,38", 13, 2.4)
             + gilt(ellipse(0, 64, 4.4, 5.4)) + gem(0, 64, 2.8, look.jewel) + _badge(look, 94, 14))
 
 
 def jack(look, collar):
-    doublet = symmetric("M0,36 H18 C34,44 54,48 70,54 L78,130 H0")
+    doublet = symmetric("M0,44 L17,28 C30,40 54,44 70,54 L78,130 H0")
     quilting = join(f"M{x},{42 + x / 5} Q{x + 5},90 {x},130" for x in range(16, 64, 11))
     sleeve = inked("M58,51 C84,46 106,66 106,96 L108,130 H62 C68,104 66,76 58,51Z", _cloth(look.trim))
     stripes = tapered("M68,54 Q84,84 76,130 M80,56 Q98,82 91,130 M93,64 Q106,88 103,124", 6)
@@ -85,11 +86,11 @@ def jack(look, collar):
     if collar == "ruff":
         frill = scalloped("M-20,26 Q0,38 22,24 C44,28 44,50 0,55 C-42,50 -42,30 -20,26", 22, 0.55)
         pleats = between("M-19,33 L-32,39", "M-3,41 L-5,53", 4) + between("M3,41 L4,53", "M21,31 L34,37", 4)
-        drawing += _braid("M0,56 V130", 9, look.robe, 8) + inked(frill, IVORY, 1.2) + line(pleats, "#b9ab94", 1)
+        drawing += _braid("M0,46 V130", 9, look.robe, 9)
+        drawing += place(inked(frill, IVORY, 1.2) + line(pleats, "#b9ab94", 1), -1, -9)
     else:
-        drawing += inked("M-16,32 Q0,46 16,32 L0,74Z", look.trim)
-        drawing += _braid("M0,68 V130", 9, look.robe, 7)
-        drawing += paired(inked("M0,48 Q12,42 17,27 L42,44 Q36,60 20,67Z", IVORY)
-                          + line("M6,49 L21,62.5 Q32,57 37.5,45.5", GOLD_DARK, 1.1))
-    chain = inked(strung(ellipse(0, 0, 3.8, 2.8), "M46,54 Q38,82 12,90", 8), GOLD, 0.9)
+        drawing += _braid("M0,42 V130", 9, look.robe, 9)
+        drawing += paired(inked("M0,42 Q13,35 17,21 L43,39 Q37,55 20,62Z", IVORY)
+                          + line("M6,43 L21,57.5 Q33,52 38.5,40.5", GOLD_DARK, 1.1))
+    chain = inked(strung(ellipse(0, 0, 3.8, 2.8), "M48,45 Q40,82 12,90", 9), GOLD, 0.9)
     return drawing + paired(chain) + _badge(look, 92, 15)

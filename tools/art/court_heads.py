@@ -4,11 +4,12 @@ Every head is seen in three-quarter view, looking left, with the origin on the l
 """
 
 from court_paint import GOLD, GOLD_DARK, INK, IVORY, gem, gilt, inked, light, pearl, pearls, shade
-from geometry import Path, along, between, clip, ellipse, join, path, scalloped, star, strung, symmetric, tapered
+from geometry import (Path, along, between, clip, ellipse, join, path, polygon, scalloped, star, strung, symmetric,
+                      tapered, within)
 from suits import PIPS
-from svg import fill, line, linear, mix, place
+from svg import Gradient, fill, line, linear, mix, place
 
-_MAN = ("M-29,-36 C-32,-22 -32,-12 -30.5,-3 C-33,6 -32,15 -29,24 C-26,34 -21,45 -9,46 C4,47 20,39 27,26 "
+_MAN = ("M-29,-36 C-32,-22 -32,-12 -30.5,-3 C-33,6 -32,15 -28,25 C-25,33 -19,43.5 -9,44 C3,45 19,37 26,25 "
         "C31,16 33,0 31,-36Z")
 _WOMAN = ("M-28,-36 C-31,-22 -31,-10 -30,-2 C-31.5,8 -30,17 -25.5,26 C-21,34 -15,43 -7,43 C4,43 20,33 26,21 "
           "C30,12 32,-5 30,-36Z")
@@ -38,51 +39,63 @@ def _eyes(look, lashes=False):
 
 
 def _complexion(look, outline, blush):
-    cheeks = ellipse(14, 16, 9, 6.5) + ellipse(-23.5, 15, 5, 5.5)
+    cheeks = []
+    for x, radius in (13, 13), (-22, 8.5):
+        flush = Gradient(x + 15j, x + radius + 15j, ((0, "#e8564e", blush), (1, "#e8564e", 0)), radial=True)
+        cheeks += fill(ellipse(x, 15, radius), flush)
     return (fill(outline, look.skin)
             + fill("M22,-36 C27,-10 27,22 2,41.5 C12,39 22,30 26,21 C30,12 32,-5 30,-36Z", _skin_shadow(look), 0.7)
-            + fill(cheeks, "#e8564e", blush) + fill(ellipse(14, 16, 6, 4), "#e8564e", blush / 2)
-            + line(outline, INK, 1.3))
+            + cheeks + line(outline, INK, 1.3))
 
 
 def neck(look, width):
-    outline = f"M{5 - width},30 V50 L{-6 - width},76 H{16 + width} L{5 + width},50 V14Z"
-    return inked(outline, look.skin) + fill(
-        f"M{5.6 - width},30 V49 C2,55 {width},44 {4.4 + width},34 V14Z", _skin_shadow(look))
+    """The neck, spreading into shoulders for a low neckline to show."""
+    outline = symmetric(f"M0,20 H{width} V48 C{width + 1},64 30,68 46,73 V106 H0")
+    under_chin = f"M{0.6 - width},30 V48 C-2,56 {width - 4},48 {width - 0.6},38 V20Z"
+    collarbones = tapered(path("M8,77 Q18,72 30,74").paired(), 1.3)
+    return inked(outline, look.skin) + fill(path(under_chin) + collarbones, _skin_shadow(look))
 
 
-def man(look, brow=3.2):
+def man(look, old=False):
     nose = tapered("M-10.5,-6 C-8.5,2 -12,9 -14.5,14.5 C-15.5,18.5 -10,19.5 -6,19.5 M-5,17.5 Q0,19.5 -1,14", 1.6)
-    brows = tapered("M-1,-9 C5,-13.5 14,-14 21,-8.5 M-11,-9 C-16,-13 -23,-13.5 -28.5,-9", brow)
-    return (_complexion(look, _MAN, 0.13) + fill("M-5,-4 C-5,5 -1,11 -1.5,17 L-8,18 Q-6,8 -5,-4Z", _skin_shadow(look), 0.6)
-            + _eyes(look) + fill(brows, shade(look.hair, 0.35)) + fill(nose, _skin_line(look)))
+    shadow = fill("M-5,-4 C-5,5 -1,11 -1.5,17 L-8,18 Q-6,8 -5,-4Z", _skin_shadow(look), 0.6)
+    if old:
+        brows = tapered("M-2,-7.5 C5,-11.5 14,-15 23,-8 M-10,-7.5 C-16,-11 -23,-14 -30,-8.5", 4.8)
+        creases = "M-18,-19 Q-5,-21.5 12,-19 M3,7.5 Q10,9.5 17,5.5 M-15,7.5 Q-20,9 -25,6 M19,1.5 L23,3.5"
+        shadow += fill(tapered(creases, 1.1), _skin_line(look), 0.4)
+    else:
+        brows = tapered("M-1,-9 C5,-13 14,-13.5 21,-8.5 M-11,-9 C-16,-12.5 -23,-13 -28.5,-9", 3.4)
+    return (_complexion(look, _MAN, 0.3) + shadow + _eyes(look) + fill(brows, shade(look.hair, 0.45))
+            + fill(nose, _skin_line(look)))
 
 
 def smile(look):
-    lip = mix(look.skin, "#b8383a", 0.5)
-    return (fill("M-16,28 Q-11,25.5 -8,27 Q-4,25 4,27.3 C0,34.5 -12,35 -16,28Z", lip)
-            + fill(tapered("M-18,27 C-12,30.5 -2,30.5 6.5,25.8", 1.7), _skin_line(look))
-            + fill(tapered("M-12,37.5 Q-7,39 -2,37", 1.3), _skin_shadow(look)))
+    lip = mix(look.skin, "#c8453c", 0.42)
+    return (fill("M-14.5,27 Q-10,25 -7,26 Q-3,24.8 3,26.5 C0,33.5 -11,34 -14.5,27Z", lip)
+            + fill(tapered("M-17.5,25.4 C-11,29.6 -1,29.6 6,25", 1.9), _skin_line(look))
+            + fill(tapered("M-11,36.5 Q-7,37.8 -2,36.2", 1.3), _skin_shadow(look)))
 
 
 def woman(look):
     nose = tapered("M-9.5,1 C-10,7 -12,11 -12.8,14 C-13,17 -9,17.8 -6,17.6 M-5.5,16.4 Q-2,17.5 -2.2,14.5", 1.25)
     brows = tapered("M-0.5,-10 C6,-14.5 15,-15 21.5,-8.5 M-11.5,-10 C-16,-14 -23,-14.5 -28,-9.5", 2)
-    lips = "M-15,26.5 Q-11,22.5 -8.8,23 L-7,24 L-4.8,22.8 Q-1,23 3.5,25.8 C0,34 -12,34 -15,26.5Z"
-    return (_complexion(look, _WOMAN, 0.18) + _eyes(look, lashes=True) + fill(brows, shade(look.hair, 0.45))
+    lips = "M-15,25.8 Q-11,23.2 -8.8,23.4 L-7,24.4 L-4.8,23.2 Q-1,23.6 4,25 C0,33.6 -12,33.6 -15,25.8Z"
+    return (_complexion(look, _WOMAN, 0.42) + _eyes(look, lashes=True) + fill(brows, shade(look.hair, 0.45))
             + fill(nose, _skin_line(look)) + fill(lips, "#c92f3e")
-            + fill(tapered("M-16.5,25.8 C-10,28.6 -3,28.6 5,25", 1.3), "#6d1420")
+            + fill(tapered("M-17,24.8 C-10,29 -2,29 6,23.8", 1.3), "#6d1420")
             + fill(tapered("M-10,29.8 Q-7,30.8 -3,29.6", 1.2), "#ffffff", 0.45))
 
 
 def _hair(look, outline, *flows):
     """A mass of hair. Each flow is (first strand, last strand, count); light strands lie between dark ones."""
-    drawing = inked(outline, look.hair)
+    dark, pale = [], []
     for first, last, count in flows:
-        strands = between(first, last, 2 * count - 1)
-        drawing += fill(tapered(Path(strands[::2]), 1.3), shade(look.hair, 0.42))
-        drawing += fill(tapered(Path(strands[1::2]), 1.6), light(look.hair, 0.3))
-    return drawing
+        for i, strand in enumerate(between(first, last, 2 * count - 1)):
+            points = within(outline, [p for p, _ in along(Path([strand]), 20)])
+            (pale if i % 2 else dark).append(polygon(points, closed=False))
+    return (inked(outline, linear(-30 - 30j, 50 + 90j, light(look.hair, 0.06), shade(look.hair, 0.1)))
+            + fill(tapered(join(dark), 1.3), shade(look.hair, 0.42))
+            + fill(tapered(join(pale), 1.6), light(look.hair, 0.28)))
 
 
 _CURL = path("M-5,3 C-8,-3 -2,-7.5 3,-5 C8,-2 5,5 0,3.6 C-2.5,2.5 -2,-1 1,-1")
@@ -103,27 +116,28 @@ def king_locks(look):
             + _curls(look, "M-41,32 L-33,39", 2) + _curls(look, "M49,30 Q45,39 35,40", 3))
 
 
-_CHEEK_LINE = "C25,-2 25,12 19,20 C13,25 4,21 -8,22 C-16,21 -22,24 -26,20 Q-30,16 -31.5,8 "
+_CHEEK_LINE = "C27,-10 26,10 19,20 C13,25 4,21 -8,22 C-16,21 -22,24 -26,20 Q-30,16 -31.5,8 "
 
 
 def beard(look, cut):
     if cut == "curled":
-        mass = _hair(look, "M32,-14 L27,-14 " + _CHEEK_LINE + "C-38,28 -34,56 -10,68 C22,62 40,32 32,-14Z",
+        mass = _hair(look, "M34,-30 H24 " + _CHEEK_LINE + "C-38,28 -34,56 -10,68 C22,62 40,32 34,-30Z",
                      ("M-30,20 Q-32,36 -26,50", "M29,8 Q32,30 22,48", 7))
         mass += _curls(look, "M-29,43 Q-25,58 -16,64", 3, 0.9) + _curls(look, "M27,40 Q18,61 -6,67", 5, 0.9)
         mass += _curls(look, "M-17,51 Q-3,57 12,47", 4, 0.8)
     else:
         edge, flows = {
-            "flowing": ("C-38,24 -37,42 -30,54 C-25,64 -16,68 -14,82 C-2,78 0,72 10,66 C32,54 38,22 32,-14Z",
+            "flowing": ("C-38,24 -37,42 -30,54 C-25,64 -16,68 -14,82 C-2,78 0,72 10,66 C32,54 38,22 34,-30Z",
                         [("M-30,20 C-36,44 -20,58 -15,74", "M29,6 C34,44 10,60 -6,74", 7)]),
-            "forked": ("C-38,28 -34,52 -25,76 Q-12,71 -9,60 Q-4,72 7,76 C16,56 40,38 32,-14Z",
+            "forked": ("C-38,28 -34,52 -25,76 Q-12,71 -9,60 Q-4,72 7,76 C16,56 40,38 34,-30Z",
                        [("M-30,20 Q-32,46 -24,69", "M-12,40 Q-10,56 -20,69", 3),
                         ("M-5,40 Q-6,56 4,70", "M29,6 C32,36 14,50 7,69", 4)]),
-            "pointed": ("C-36,28 -27,46 -13,64 C12,56 38,34 32,-14Z",
+            "pointed": ("C-36,28 -27,46 -13,64 C12,56 38,34 34,-30Z",
                         [("M-30,20 Q-27,42 -15,57", "M29,6 C28,34 12,48 -6,58", 7)]),
         }[cut]
-        mass = _hair(look, "M32,-14 L27,-14 " + _CHEEK_LINE + edge, *flows)
-    mouth = inked("M-17,27 H2 C0,37 -14,38 -17,27Z", mix(look.skin, "#b8383a", 0.55), 1)
+        mass = _hair(look, "M34,-30 H24 " + _CHEEK_LINE + edge, *flows)
+    mouth = (inked("M-20,26 H5 C3,36.5 -18,37 -20,26Z", mix(look.skin, "#b8383a", 0.3), 0.8)
+             + fill(tapered("M-17,28 Q-8,32 2,28", 1.6), _skin_line(look)))
     whisker = (inked("M0,0 C6,-3.5 12,0 17,3 C21,5 25,4 27,0 C28,9 20,13 12,11 C7,10 2,7.5 0,4.5Z",
                      light(look.hair, 0.12), 1.1)
                + fill(tapered("M3,2 C10,2 14,9 23,6.5", 1.1), shade(look.hair, 0.42)))
@@ -180,13 +194,15 @@ def earring(look):
 def page_hair(look, curly):
     """A jack's hair, as (behind the face, in front of it)."""
     if curly:
-        behind = _curls(look, "M-33,-20 Q-39,0 -33,20", 5) + _curls(look, "M41,-20 Q52,4 38,28", 6)
-        return behind, _curls(look, "M33,16 L31,-18", 4, 0.9) + _curls(look, "M-27,-23 Q0,-29 26,-22", 6, 0.85)
-    behind = _hair(look, "M-30,-32 C-42,-16 -38,4 -43,18 C-46,32 -34,38 -22,34 H30Z",
+        behind = _curls(look, "M-30,2 Q-36,-8 -33,-20", 3) + _curls(look, "M33,18 Q50,2 41,-20", 5)
+        ear = inked("M28,1 C33,-7 41,-3 39,6 C38,13 33,18 28,15", look.skin, 1.2) + fill(
+            tapered("M31,4 C35,-2 38,4 32,11", 1.3), _skin_line(look))
+        return behind, ear + _curls(look, "M29,-9 L33,-19", 2, 0.9) + _curls(look, "M-26,-24 Q0,-29 24,-21", 5, 0.95)
+    behind = _hair(look, "M-30,-32 C-42,-16 -38,0 -43,13 C-45,26 -34,31 -22,27 H30Z",
                    ("M-34,-18 C-38,-4 -36,8 -40,20 Q-41,28 -35,32", "M-30,-8 C-33,4 -32,12 -33,20 Q-32,28 -28,31", 2))
     front = _hair(look, "M-32,-34 Q-35,-22 -32,-14 Q-26,-18 -22,-24 Q-20,-19 -14,-17 Q-13,-21 -9,-25 Q4,-15 22,-17 "
-                  "C27,-4 27,12 23,24 C22,38 44,42 50,29 C54,18 45,8 46,-6 Q47,-24 36,-34Z",
-                  ("M26,-18 C31,-4 30,12 27,24 Q27,32 33,34", "M39,-24 C45,-10 41,4 46,16 Q49,24 45,31", 4),
+                  "C27,-4 28,6 24,16 C22,30 42,36 50,23 C53,14 45,6 46,-6 Q47,-24 36,-34Z",
+                  ("M26,-18 C31,-4 31,6 28,16 Q28,25 33,27", "M39,-24 C45,-10 41,2 46,12 Q49,18 45,25", 4),
                   ("M-6,-27 Q6,-19 20,-20", "M2,-30 Q12,-25 24,-25", 2))
     return behind, front
 

@@ -1,7 +1,7 @@
 """What the court figures hold. Each thing stands upright, gripped at the origin."""
 
 from court_paint import GOLD, GOLD_DARK, INK, IVORY, gem, gilt, inked, light, pearl, pearls, shade
-from geometry import ellipse, join, path, polar, polygon, rounded, scalloped, strung, symmetric, tapered
+from geometry import ellipse, join, path, rounded, scalloped, symmetric, tapered
 from suits import LEAF, PIPS
 from svg import fill, line, linear, mix, paired, place
 
@@ -68,7 +68,8 @@ def orb_staff(look):
 def rose(look):
     red = "#d22b3e"
     bloom = (inked(scalloped(ellipse(0, 0, 14), 6, 0.55), shade(red, 0.12), 1.2)
-             + inked(scalloped(ellipse(0, 0, 9.5), 5, 0.5).at(turn=25), red, 1) + inked(ellipse(0, 0, 6.4), light(red, 0.2), 1)
+             + inked(scalloped(ellipse(0, 0, 9.5), 5, 0.5).at(turn=25), red, 1)
+             + inked(ellipse(0, 0, 6.4), light(red, 0.2), 1)
              + fill(tapered("M-4,3 C-6,-3 1,-6 3.4,-1.5 C4,2 -1,3 -0.6,-0.6", 1.4), INK))
     return (_stem("M0,24 C2,-20 -5,-50 0,-92") + _leaf(-1, -34, 1.25, -48) + _leaf(-2, -54, 1.15, 42)
             + _leaf(0, -92, 1.4, -140) + place(bloom, 0, -100, 1.12))
@@ -118,4 +119,5 @@ def lute(look):
     return (inked(belly, linear(-20 + 0j, 30 + 40j, "#f0c074", "#c47f35")) + inked(pegs, IVORY, 0.9)
             + inked("M-5,-104 H5 L6.5,4 H-6.5Z", shade(_WOOD, 0.35)) + line(frets, GOLD, 0.9)
             + inked(symmetric("M0,-140 H6 L7.5,-106 L5,-102 H0"), _WOOD) + gilt(PIPS[look.suit].at(0, -146, 0.19))
-            + inked(ellipse(0, 22, 9), shade(_WOOD, 0.6)) + line("M-2.6,-104 V46 M0,-104 V46 M2.6,-104 V46", IVORY, 0.6))
+            + inked(ellipse(0, 22, 9), shade(_WOOD, 0.6))
+            + line("M-2.6,-104 V46 M0,-104 V46 M2.6,-104 V46", IVORY, 0.6))

@@ -8,11 +8,11 @@ from dataclasses import dataclass
 import court_dress as dress
 import court_heads as heads
 import court_props as props
-from court_paint import GOLD, GOLD_DARK, light, shade
+from court_paint import GOLD, GOLD_DARK, light
 from geometry import polar, polygon, symmetric
-from svg import clipped, fill, line, mix, place, radial
+from svg import clipped, fill, line, place, radial
 
-SIZE = 218, 234
+SIZE = 214, 228
 _NICHE = symmetric("M0,-114 C62,-114 106,-84 106,-30 V103 C106,109 101,114 95,114 H0")
 _SILL = "M106,-30 V103 C106,109 101,114 95,114 H-95 C-101,114 -106,109 -106,103 V-30"
 _PANEL = symmetric("M0,-116 H106 V103 C106,109 101,114 95,114 H0")
@@ -49,7 +49,7 @@ def _body(drawing):
 
 def _king(look, beard, crown, collar):
     return _body(dress.king(look, collar)) + _head(
-        heads.king_locks(look) + heads.man(look, brow=4.4) + heads.beard(look, beard) + heads.crown(look, crown))
+        heads.king_locks(look) + heads.man(look, old=True) + heads.beard(look, beard) + heads.crown(look, crown))
 
 
 def _queen(look, hair, tiara):
@@ -60,13 +60,13 @@ def _queen(look, hair, tiara):
     else:
         behind, fall = _head(heads.long_hair(look)), heads.tress(look)
     jewel = [] if hair == "plaited" else heads.earring(look)
-    return (behind + _head(place(heads.neck(look, 13), -5, 0)) + _body(dress.queen(look))
+    return (behind + _head(heads.neck(look, 12.5)) + _body(dress.queen(look))
             + _head(fall + heads.woman(look) + heads.parting(look) + jewel + heads.tiara(look, tiara)))
 
 
 def _jack(look, curly, cap, collar):
     behind, front = heads.page_hair(look, curly)
-    return (_head(behind + place(heads.neck(look, 16), -4, 0)) + _body(dress.jack(look, collar))
+    return (_head(behind + heads.neck(look, 16)) + _body(dress.jack(look, collar))
             + _head(heads.man(look) + heads.smile(look) + front + heads.cap(look, cap)))
 
 
@@ -82,7 +82,7 @@ _CAST = {
     ("q", "C"): (_WARM, "#a94a26", _GREEN, props.lily, ("plaited", "scalloped")),
     ("j", "H"): (_WARM, "#84502c", _HAZEL, props.lute, (False, "beret", "flat")),
     ("j", "D"): (_FAIR, "#cf8736", _BLUE, props.pennant, (True, "peaked", "ruff")),
-    ("j", "S"): (_TAN, "#4a3835", _HAZEL, props.halberd, (True, "beret", "ruff")),
+    ("j", "S"): (_TAN, "#5c4033", _HAZEL, props.halberd, (True, "beret", "ruff")),
     ("j", "C"): (_FAIR, "#d9a750", _GREEN, props.arrow, (False, "peaked", "flat")),
 }
 
@@ -99,13 +99,15 @@ def _frame(outline):
 
 
 def portrait(rank, suit, wardrobe, close_up=False):
-    """A court figure in its niche. The close-up gives up the hand and most of the costume for a larger face."""
+    """A court figure in its niche. The close-up gives up most of the costume for a larger face."""
     skin, hair, eyes, prop, choices = _CAST[rank, suit]
     look = Look(**vars(wardrobe), suit=suit, skin=skin, hair=hair, eyes=eyes)
     figure = {"k": _king, "q": _queen, "j": _jack}[rank](look, *choices)
     held = prop(look) + ([] if prop is props.lute else props.hand(look, 0.9 if rank == "q" else 1))
-    figure += place(held, -71, 78, turn=-3)
     if close_up:
-        figure = place(figure, 0, 28, 1.24)
+        figure = place(figure, 2, 26, 1.22) + place(held, -72, 93, turn=-1)
+    else:
+        figure += place(held, -71, 78, turn=-3)
     # Crowns and weapons stand before the arch, while the sill hides the cut edge of the costume.
-    return place(_wall(wardrobe) + _frame(_NICHE) + clipped(figure, _PANEL) + _frame(_SILL), flip=suit in "DC")
+    picture = _wall(wardrobe) + _frame(_NICHE) + clipped(figure, _PANEL) + _frame(_SILL)
+    return place(picture, scale=0.97, flip=suit in "DC")

@@ -14,7 +14,7 @@ from svg import place
 # From the card's centre, y down. Rank and small suit end above the 34% line, and the big suit starts below it.
 RANK_CENTRE = -52, -123.5
 SMALL_SUIT_CENTRE = 64, -123.5
-BIG_SUIT_CENTRE = 0, 57.5
+BIG_SUIT_CENTRE = 0, 58.5
 
 _RED, _BLACK, _ORANGE, _BLUE = "#c8202f", "#1b2328", "#d96a00", "#1560bd"
 _TWO_COLOURS = {
@@ -25,10 +25,10 @@ _TWO_COLOURS = {
 }
 # Hearts and diamonds stay warm, clubs and spades cool, because FreeCell builds in alternating colours.
 _FOUR_COLOURS = {
-    "C": Wardrobe(_BLUE, robe=_BLUE, trim="#1a2f5c", jewel=_BLUE, wall="#3f86d8"),
-    "D": Wardrobe(_ORANGE, robe="#e0700a", trim="#6b3210", jewel=_ORANGE, wall="#f09a36"),
-    "H": Wardrobe(_RED, robe="#c01f35", trim="#641426", jewel=_RED, wall="#d9454e"),
-    "S": Wardrobe(_BLACK, robe="#333d48", trim="#1d2229", jewel="#333d48", wall="#5b6876"),
+    "C": Wardrobe(_BLUE, robe=_BLUE, trim="#1a2f5c", jewel=_BLUE, wall="#6aa6ea"),
+    "D": Wardrobe(_ORANGE, robe="#e0700a", trim="#6b3210", jewel=_ORANGE, wall="#f8b552"),
+    "H": Wardrobe(_RED, robe="#c01f35", trim="#641426", jewel=_RED, wall="#ec7378"),
+    "S": Wardrobe(_BLACK, robe="#333d48", trim="#1d2229", jewel="#333d48", wall="#8794a2"),
 }
 _LARGE_PRINT_INKS = {"C": "#000000", "D": "#bd0f20", "H": "#bd0f20", "S": "#000000"}
 
@@ -48,7 +48,7 @@ class Front:
 FRONTS = [
     Front("classic", _TWO_COLOURS, partial(ranks.serif, height=86), 17, 76, 164, suits.ace),
     Front("large_print", {suit: replace(_TWO_COLOURS[suit], ink=ink) for suit, ink in _LARGE_PRINT_INKS.items()},
-          partial(ranks.sans, height=100, weight=20), 12, 90, 196, close_up=True),
+          partial(ranks.sans, height=100, weight=20), 12, 88, 188, close_up=True),
     Front("four_colour", _FOUR_COLOURS, partial(ranks.sans, height=88, weight=17.5), 17, 78, 164, suits.ace_medal),
 ]
 _INK_NAMES = {_RED: "red", _BLACK: "black", _ORANGE: "orange", _BLUE: "blue", "#000000": "black", "#bd0f20": "red"}

@@ -169,12 +169,15 @@ def between(first, last, count):
     return join(smooth([a + (b - a) * i / (count - 1) for a, b in pairs]) for i in range(count))
 
 
-def tapered(curves, width):
-    """Brush strokes: the outline of each curve, `width` in the middle and pointed at both ends."""
+def tapered(curves, width, detail=None):
+    """Brush strokes: the outline of each curve, `width` in the middle and pointed at both ends.
+
+    `detail` is the number of cross-sections; tight scrolls need more than the default.
+    """
     strokes = []
     for contour in path(curves):
         points = contour.points()
-        count = min(16, max(7, len(points) // 2))
+        count = detail or min(16, max(7, len(points) // 2))
         ribs = [(p, heading * 0.5j * width * abs(math.sin(math.pi * i / (count - 1))) ** 0.7)
                 for i, (p, heading) in enumerate(along(Path([contour]), count))]
         strokes.append(polygon([p + rib for p, rib in ribs] + [p - rib for p, rib in ribs[-2:0:-1]]))

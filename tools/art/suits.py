@@ -1,6 +1,6 @@
 """The four suit signs, as plain pips and as the ornamented ones of the aces."""
 
-from geometry import ellipse, join, path, star, symmetric, tapered
+from geometry import ellipse, join, path, polar, polygon, star, symmetric, tapered
 from svg import fill, line, linear, mix, paired, place
 
 NAMES = {"C": "club", "D": "diamond", "H": "heart", "S": "spade"}
@@ -16,6 +16,9 @@ PIPS = {
                    "C49,23 40,32 27,32 C17,32 9,26 3.5,17 C4,32 9,43 18,47 V50 H0"),
 }
 LEAF = path("M0,0 C5,-4 6,-12 0,-20 C-6,-12 -5,-4 0,0Z")
+# A tulip between two curled leaves, about 50 tall.
+TULIP = (symmetric("M0,-27 C3,-23 5,-20 5.5,-17 Q8,-21 12,-22 C9,-14 13,-3 1,1 C1,10 1,16 0,26")
+         + path("M1.5,19 C3,7 10,1 16,2 C21,3 21,10 16,10 C18,6 9,4 1.5,19Z").paired())
 
 
 def pip(suit, colour, size):
@@ -31,23 +34,23 @@ def big_pip(suit, colour, size):
 def _filigree(colour):
     """A palmette between scrolls, small enough to lie inside any of the pips."""
     scrolls = tapered("M0,20 C2,6 10,-2 19,-1 C28,1 27,13 20,13 C15,13 14,7 19,6 "
-                      "M1,8 C3,-4 8,-10 15,-12", 2.4)
+                      "M1,8 C3,-4 8,-10 15,-12", 2.4, detail=48)
     return (paired(fill(scrolls, colour)) + fill(LEAF.at(0, -5, 1.05), colour)
             + fill(LEAF.at(3, 19, 0.5, 75).paired(), colour) + fill(ellipse(0, 24, 1.8), colour))
 
 
 def _laurel(colour):
-    stem = path("M0,103 C57,103 103,57 103,0").at(scale=0.92)
-    sprig = LEAF.at(0, 95, 0.85, 52) + LEAF.at(0, 95, 0.72, 116)
-    leaves = join(sprig.at(turn=-angle) for angle in range(9, 130, 11)) + LEAF.at(0, 95, 0.85, 84).at(turn=-132)
-    return paired(line(stem.at(turn=-4) + stem.at(turn=-42), colour, 1.5) + fill(leaves, colour))
+    stem = polygon([polar(93, bearing) for bearing in range(44, 175, 5)], closed=False)
+    sprig = LEAF.at(0, 93, 0.92, 50) + LEAF.at(0, 93, 0.8, 118)
+    leaves = join(sprig.at(turn=-angle) for angle in range(10, 131, 12)) + LEAF.at(0, 93, 0.9, 84).at(turn=-136)
+    return paired(line(stem, colour, 1.5) + fill(leaves, colour))
 
 
 def ace(suit, colour):
     """An engraved pip in a laurel wreath."""
-    rise, size = {"H": (-4, 1.05), "D": (0, 0.9), "S": (-3, 1), "C": (-5, 1.05)}[suit]
+    rise, size = {"H": (3, 0.9), "D": (-1, 0.9), "S": (-3, 1), "C": (0, 1.05)}[suit]
     emblem = big_pip(suit, colour, 100) + place(_filigree(mix(GOLD, IVORY, 0.6)), 0, rise, size)
-    return (_laurel(GOLD) + fill(star(4, 7, 2.6).at(0, 95) + star(4, 11, 3.4).at(0, -97), GOLD)
+    return (_laurel(GOLD) + fill(star(2, 5, 5).at(0, 93) + star(4, 11, 3.4).at(0, -95), GOLD)
             + place(emblem, 0, {"H": 4, "D": 0}.get(suit, -7), 1.38))
 
 
