@@ -20,7 +20,7 @@ void CompositeJob::Execute() {
         job->OnFinished.Add({this, &CompositeJob::OnChildJobFinished});
         _totalWeight += job->Weight();
     }
-    _updateCoroutine = Runner::StartCoroutine(FollowProgress(shared_from_this()));
+    _updateCoroutine = Runner::StartCoroutine(FollowProgress());
     RunFirstJobs();
 }
 
@@ -38,8 +38,7 @@ void CompositeJob::OnChildJobProgressed(Job&, float) {
     _hasProgressUpdated = true;
 }
 
-// Nobody stores the top job of a start-up: this routine is what keeps the graph alive while it runs.
-Platform::Routine CompositeJob::FollowProgress(JobPtr /*keepAlive*/) {
+Platform::Routine CompositeJob::FollowProgress() {
     for (;;) {
         if (std::exchange(_hasProgressUpdated, false)) {
             float done = 0;
@@ -72,7 +71,6 @@ void GroupJob::RunFirstJobs() {
 }
 
 void GroupJob::OnChildJobFinished(Job& doneJob) {
-    const JobPtr keepAlive = shared_from_this();
     if (std::ranges::all_of(_jobs, [](const JobPtr& job) { return job->State() == JobState::Finish; })) {
         return CleanUpAndFinish();
     }
@@ -92,7 +90,6 @@ void SequenceGroupJob::RunFirstJobs() {
 }
 
 void SequenceGroupJob::OnChildJobFinished(Job& doneJob) {
-    const JobPtr keepAlive = shared_from_this();
     auto position = std::ranges::find(_jobs, &doneJob, &JobPtr::get);
     if (position == _jobs.end()) throw std::logic_error("[Job] Imposibruuuuuuuuuu!");
     if (++position == _jobs.end()) return CleanUpAndFinish();

@@ -31,7 +31,7 @@ protected:
 
 private:
     void OnChildJobProgressed(Job& job, float progress);
-    Platform::Routine FollowProgress(JobPtr keepAlive);
+    Platform::Routine FollowProgress();
 
     Platform::RoutineHandle _updateCoroutine;
     float _totalWeight = 0;

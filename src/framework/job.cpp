@@ -1,6 +1,7 @@
 #include "framework/job.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/runner.h"
 #include "framework/type_name.h"
@@ -16,7 +17,8 @@ void Job::SetProgress(float progress) {
 }
 
 void Job::Run() {
-    const JobPtr keepAlive = shared_from_this();
+    static std::vector<JobPtr> everRun;
+    everRun.push_back(shared_from_this());
 
     startTime = static_cast<float>(Clock::RealTimeSinceStartup());
     if (Application::IsDebugBuild()) {
@@ -31,9 +33,6 @@ void Job::Run() {
 }
 
 void Job::Finish() {
-    // The last job to finish ends its group, and the group may have been its only owner.
-    const JobPtr keepAlive = shared_from_this();
-
     const auto now = static_cast<float>(Clock::RealTimeSinceStartup());
     Log::Info("[Job] <color=#2e9947>Finish <b>{}</b>: {:.2f}s - Total: {:.2f}</color>", SimpleName(typeid(*this)), now,
               now - startTime);
@@ -44,10 +43,10 @@ void Job::Finish() {
 }
 
 void CoroutineJob::Execute() {
-    Runner::StartCoroutine(ExecuteAndFinish(shared_from_this()));
+    Runner::StartCoroutine(ExecuteAndFinish());
 }
 
-Platform::Routine CoroutineJob::ExecuteAndFinish(JobPtr /*keepAlive*/) {
+Platform::Routine CoroutineJob::ExecuteAndFinish() {
     co_await ExecuteCoroutine();
     Finish();
 }

@@ -1,7 +1,8 @@
 // A piece of start-up work. It goes from Idle over Running to Finish and never back: there is no failure, no retry and
 // no time-out, so a job that throws or keeps waiting holds everything that comes after it.
 //
-// Make jobs with std::make_shared; a running job keeps itself alive. Main thread only.
+// Make jobs with std::make_shared. One that has run lives for the rest of the program, so it may leave subscribers and
+// routines behind. Main thread only.
 #pragma once
 
 #include <memory>
@@ -56,7 +57,7 @@ protected:
     virtual Platform::Routine ExecuteCoroutine() = 0;
 
 private:
-    Platform::Routine ExecuteAndFinish(JobPtr keepAlive);
+    Platform::Routine ExecuteAndFinish();
 };
 
 }  // namespace GameCore

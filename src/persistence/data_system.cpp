@@ -14,6 +14,10 @@ std::string FullName(const Data& data) {
     return SerializationBinder().BindToName(typeid(data));
 }
 
+bool IsStored(DataType dataType) {
+    return dataType == DataType::CommonShared || DataTypeExtension::IsSeparatedData(dataType);
+}
+
 template <class Work>
 void WarnOnFailure(Work work) {
     try {
@@ -30,6 +34,8 @@ DataSystem::DataSystem(std::unique_ptr<IDataSerializer> serializer) : _dataSeria
 }
 
 void DataSystem::Load() {
+    for (const Type* type : TypeCollector::AllTypes()) _typesAtLoad.insert(type->id);
+
     for (const Files::Path& folder : {FolderPath(DataType::SeparatedShared), FolderPath(DataType::SeparatedProfile)}) {
         WarnOnFailure([&] {
             for (const Files::Path& file : Files::List(folder)) {
@@ -65,6 +71,9 @@ Data& DataSystem::Get(const DataClass& type) {
 
     auto data = MakeFromDefault(type);
     if (!data) data = std::static_pointer_cast<Data>(type.create());
+    if (IsStored(data->DataType()) && !_typesAtLoad.contains(type.id)) {
+        throw std::logic_error("The class " + SimpleName(type.id) + " was not known when the records were loaded");
+    }
     AddData(data);
     // The default text may have named a subclass, and that is what AddData filed it under.
     _dataMap.try_emplace(type.id, data);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -49,7 +50,8 @@ public:
 
     explicit DataSystem(std::unique_ptr<IDataSerializer> serializer);
 
-    // The modules that list the record classes must have been loaded into the TypeCollector.
+    // The modules that list the stored record classes must be in the TypeCollector by now. Asking for a record of a
+    // class that came later throws: its file would have been passed over, and then overwritten.
     void Load();
 
     virtual const IDataCrypto* DataCrypto() const { return nullptr; }
@@ -79,6 +81,7 @@ private:
     Files::Path CustomFolderPath(const Data& data) const;
 
     std::unique_ptr<IDataSerializer> _dataSerializer;
+    std::set<std::type_index> _typesAtLoad;
     std::string _currentProfileId = "DefaultProfile";
     std::map<std::type_index, std::string> _defaultSerializedString;
     std::map<std::type_index, std::shared_ptr<Data>> _dataMap;

@@ -1,5 +1,6 @@
 #include "persistence/json_node.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -104,11 +105,12 @@ void JsonNode::Value(std::string& value) {
 void JsonNode::Ranged(float& value, float lowest, float highest) {
     if (!_isReading) {
         _json = WithSameDigits(value);
-    } else if (_json.is_number() && _json.get<double>() >= lowest && _json.get<double>() <= highest) {
-        value = _json.get<float>();
-    } else {
+        return;
+    }
+    if (!_json.is_number() || _json < WithSameDigits(lowest) || _json > WithSameDigits(highest)) {
         throw JsonError(fmt::format("expected a number from {} to {}", lowest, highest));
     }
+    value = static_cast<float>(std::clamp<double>(_json.get<double>(), lowest, highest));
 }
 
 void JsonNode::WriteInteger(int64_t value) {

@@ -83,7 +83,7 @@ TEST_F(CardsTest, TheHashTellsFacesApartButNotTwins) {
     EXPECT_EQ(Pile("").GetHashCode(), 1);
     EXPECT_EQ(Pile("AC").GetHashCode(), 2 * 314159 + 1);
     EXPECT_EQ(Pile("-9H").GetHashCode(), 2 * 314159 + 9400);
-    EXPECT_EQ(Pile("KS 9H 2D").GetHashCode(), Pile("KS 9H 2D").GetHashCode());
+    for (int twin = 0; twin < 2; ++twin) EXPECT_EQ(Pile("KS 9H 2D").GetHashCode(), -735673638);
 }
 
 TEST_F(CardsTest, MisuseThrows) {

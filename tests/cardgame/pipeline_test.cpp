@@ -179,7 +179,7 @@ TEST_F(HubTest, HandlersShareTheControllerDataWhichFollowsTheGame) {
     EXPECT_THAT(screen->shown, ElementsAre(-1, 500));
 
     hub.ReplaceGameData(std::make_shared<WordGame>());
-    EXPECT_EQ(screen->GameData.get(), &Game());
+    EXPECT_EQ(screen->GameData().get(), &Game());
     EXPECT_THAT(trace, ElementsAre("replaced"));
 }
 

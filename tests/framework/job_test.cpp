@@ -49,8 +49,8 @@ TEST_F(JobTest, AGroupStartsEachChildTheMomentItsPrerequisitesAreDone) {
     EXPECT_THAT(trace, ElementsAre("A@0", "afterA@0", "B@0", "slow@2", "afterBoth@2", "group@2"));
 }
 
-TEST_F(JobTest, ANestedGraphKeepsItselfAliveToItsEndAndNoLonger) {
-    std::weak_ptr<Job> top, last;
+TEST_F(JobTest, ANestedGraphNeedsNoOwnerAndItsJobsOutliveIt) {
+    Platform::Handle<Job> top, last;
     int started = 0;
     {
         const auto group = std::make_shared<GroupJob>();
@@ -62,14 +62,14 @@ TEST_F(JobTest, ANestedGraphKeepsItselfAliveToItsEndAndNoLonger) {
         boot->Add(tail);
         boot->OnWillStart.Add([&](Job&) { ++started; });
         boot->Run();
-        top = boot;
-        last = tail;
+        top = boot.get();
+        last = tail.get();
     }
     RunFrames(3);
     EXPECT_THAT(trace, ElementsAre("head@0", "one@1", "two@2", "tail@3"));
     EXPECT_EQ(started, 6);
-    EXPECT_TRUE(top.expired());
-    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(top->State(), JobState::Finish);
+    EXPECT_TRUE(last) << "Listener jobs go on listening after the start-up";
 }
 
 TEST_F(JobTest, AGroupsProgressFollowsItsChildrenAtTheEndOfTheFrame) {

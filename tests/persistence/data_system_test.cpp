@@ -141,6 +141,13 @@ TEST_F(DataSystemTest, TheContentDecidesTheClassAndDotFilesAreSkipped) {
     EXPECT_EQ(data->Get<Volume>().value, 2);
 }
 
+TEST_F(DataSystemTest, AClassThatWasUnknownAtTheLoadCannotOverwriteItsFile) {
+    using Latecomer = Record<DataType::SeparatedProfile, 1>;
+    static const TypeModule kLate{Type::Of<Latecomer, Data>("Game.Latecomer")};
+    TypeCollector::Load(kLate);
+    EXPECT_THROW(data->Get<Latecomer>(), std::logic_error);
+}
+
 TEST_F(DataSystemTest, AFailedSaveWarnsAndKeepsBothTheOldFileAndTheChange) {
     Store<Rating>(1);
     const auto before = Disk();

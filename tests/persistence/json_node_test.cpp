@@ -26,7 +26,7 @@ struct Home {
     void MapFields(JsonNode& json) {
         json.Field("rooms", rooms);
         json.Field("built", built);
-        json.Field("share", share);
+        json.Field("share", share, 0.1f, 2.f);
         json.Field("isSold", isSold);
         json.Field("mood", mood, Mood::Calm, Mood::Wild);
         json.Field("corner", corner);
@@ -35,7 +35,7 @@ struct Home {
 
     int rooms = 3;
     int64_t built = 0;
-    float share = 0;
+    float share = 1;
     bool isSold = false;
     Mood mood = Mood::Calm;
     std::array<int, 2> corner{};
@@ -85,7 +85,8 @@ TEST_F(JsonNodeTest, BadTextThrowsAndSaysWhere) {
         {R"({"rooms":null})", R"("rooms")"},
         {R"({"built":9223372036854775808})", R"("built")"},
         {R"({"built":-1e300})", R"("built")"},
-        {R"({"share":1e39})", R"("share")"},
+        {R"({"share":0.09})", R"("share")"},
+{R"({"share":1e39})", R"("share")"},
         {R"({"share":1e999})", "overflow"},
         {R"({"isSold":1})", R"("isSold")"},
         {R"({"mood":2})", R"("mood": expected a whole number from 0 to 1)"},

@@ -169,6 +169,7 @@ TEST(CallbackTest, EqualMeansTheSameFunctionOnTheSameObject) {
     const Callback<int> first = lambda;
     EXPECT_TRUE(first == Callback<int>(first));
     EXPECT_FALSE(first == Callback<int>(lambda));
+    EXPECT_TRUE(Callback<int>(std::function<void(int)>()) == Callback<int>());
 }
 
 TEST(CallbackTest, ATrackableIsWatchedAndASharedObjectIsKept) {

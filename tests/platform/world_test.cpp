@@ -65,6 +65,14 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
     EXPECT_THAT(Take(), ElementsAre("a pause", "b pause", "a resume", "b resume"));
 }
 
+TEST_F(WorldTest, WhatAppearsInMidFrameHasItsFirstFrameBeforeItIsDrawn) {
+    Probe& maker = AddProbe("maker");
+    maker.actAt = "late";
+    maker.act = [&] { AddProbe("new"); };
+    world.RunFrame([&] { EXPECT_EQ(trace.back(), "new first"); });
+    EXPECT_THAT(trace, Not(Contains("new frame")));
+}
+
 TEST_F(WorldTest, AnInactiveBranchIsCreatedOnlyWhenItBecomesActive) {
     Object& parent = Object::Create("parent");
     parent.SetActive(false);
@@ -138,6 +146,7 @@ TEST_F(WorldTest, AFailedCopyLeavesNothingBehind) {
     });
     Object& parent = Object::Create("parent");
     EXPECT_THROW(broken.Instantiate(&parent), std::runtime_error);
+    world.Build([&] { EXPECT_THROW(broken.Instantiate(&parent), std::runtime_error); });
     RunFrames();
     AddProbe("next");
     EXPECT_THAT(parent.Children(), IsEmpty());

@@ -58,7 +58,14 @@ public:
 
     virtual void Initialize(IDataSource& dataSource) = 0;
 
-    std::shared_ptr<IGameData> GameData;  // the hub keeps it current when it replaces its game
+    const std::shared_ptr<IGameData>& GameData() const { return _gameData; }
+
+    // The hub calls this when it replaces its game. An override must let go of every run that it holds, since runs
+    // point into the game that they were found in.
+    virtual void SetGameData(std::shared_ptr<IGameData> gameData) { _gameData = std::move(gameData); }
+
+private:
+    std::shared_ptr<IGameData> _gameData;
 };
 
 }  // namespace Solitaire

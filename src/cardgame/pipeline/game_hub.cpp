@@ -118,7 +118,7 @@ void GameHubBase::RunEndTurnRequests() {
 
 void GameHubBase::ReplaceGameData(std::shared_ptr<IGameData> gameData) {
     _data = std::move(gameData);
-    if (_controllerData) _controllerData->GameData = _data;
+    if (_controllerData) _controllerData->SetGameData(_data);
     for (const auto& handler : _requestHandlers) {
         if (handler) handler->OnDataSourceChanged();
     }

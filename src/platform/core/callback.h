@@ -96,8 +96,12 @@ private:
     static constexpr char kNoObject = 0;
 
     template <class Owner, class Function>
-    Callback(Owner owner, Function function, Bound)
-        : _target(std::make_shared<TargetOf<Owner, Function>>(std::move(owner), std::move(function))) {}
+    Callback(Owner owner, Function function, Bound) {
+        if constexpr (std::is_assignable_v<Function&, std::nullptr_t>) {
+            if (!function) return;
+        }
+        _target = std::make_shared<TargetOf<Owner, Function>>(std::move(owner), std::move(function));
+    }
 
     std::shared_ptr<Target> _target;
 };
@@ -125,6 +129,10 @@ public:
     private:
         CallbackList& _list;
     };
+
+    CallbackList() = default;
+    CallbackList(const CallbackList&) = delete;
+    CallbackList& operator=(const CallbackList&) = delete;
 
     void Add(Callback<Args...> callback) { _entries.push_back(std::move(callback)); }
 

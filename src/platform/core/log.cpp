@@ -15,8 +15,9 @@ struct Output {
     bool isCallingListeners = false;
 };
 
+// Never destroyed: services that live in statics log, and take their hooks away, as the program exits.
 Output& TheOutput() {
-    static Output output;
+    static Output& output = *new Output;
     return output;
 }
 

@@ -42,7 +42,8 @@ void Guard(Work&& work) {
 }
 
 // Hears every message, markup included, for as long as it lives. It is called on the thread that logs, one message
-// at a time, and does not hear what it logs itself.
+// at a time, and does not hear what it logs itself. The log stays locked meanwhile, so a hook must not wait for a lock
+// under which others log, such as the main-thread queue's.
 class Hook {
 public:
     using Listener = std::function<void(Level, std::string_view message)>;

@@ -21,14 +21,15 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
 
 protected:
-    // Once, when the object first becomes active. The scene or template that it belongs to is complete by then.
+    // Once, when the object first becomes active. The scene or template that it belongs to is complete by then,
+    // but components that were added after this one are not created yet: a builder adds a controller last.
     virtual void OnCreate() {}
 
     // Whenever the object becomes active or inactive, by itself or with a parent.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
-    // Once, before the first OnFrame.
+    // Once, before the first OnFrame and before the object is first drawn.
     virtual void OnFirstFrame() {}
 
     // In every frame while enabled, components in the order they were created.

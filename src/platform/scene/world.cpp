@@ -41,18 +41,18 @@ void World::LoadScene(const std::string& name) {
 }
 
 void World::Build(const std::function<void()>& builder) {
-    if (_isBuilding) return builder();
-
-    _isBuilding = true;
+    const bool isNested = std::exchange(_isBuilding, true);
+    const size_t builtBefore = _underConstruction.size();
     try {
         builder();
     } catch (...) {
         // Half-wired components must never run: they stay under construction for good.
-        _isBuilding = false;
-        _underConstruction.clear();
+        _isBuilding = isNested;
+        _underConstruction.resize(builtBefore);
         throw;
     }
-    _isBuilding = false;
+    _isBuilding = isNested;
+    if (isNested) return;
 
     const auto built = std::exchange(_underConstruction, {});
     for (const auto& component : built) component->_isUnderConstruction = false;
@@ -73,13 +73,17 @@ void World::ForEachEnabled(Call call) {
     }
 }
 
+void World::GreetNewcomers() {
+    ForEachEnabled([](Component& component) {
+        if (!std::exchange(component._hasHadFirstFrame, true)) component.OnFirstFrame();
+    });
+}
+
 void World::RunFrame(const std::function<void()>& draw) {
     Clock::BeginFrame();
     LoadPendingScene();
 
-    ForEachEnabled([](Component& component) {
-        if (!std::exchange(component._hasHadFirstFrame, true)) component.OnFirstFrame();
-    });
+    GreetNewcomers();
     ForEachEnabled([](Component& component) {
         if (component._hasHadFirstFrame) component.OnFrame();
     });
@@ -87,6 +91,7 @@ void World::RunFrame(const std::function<void()>& draw) {
     ForEachEnabled([](Component& component) {
         if (component._hasHadFirstFrame) component.OnLateFrame();
     });
+    GreetNewcomers();  // nothing is drawn before its first-frame call
     DestroyDoomed();
 
     if (draw) Log::Guard(draw);

@@ -47,6 +47,7 @@ private:
     void ForEachEnabled(Call call);
 
     void Welcome(Component& component);
+    void GreetNewcomers();
     void LoadPendingScene();
     void DestroyDoomed();
 
