@@ -23,10 +23,15 @@ public:
     // No stored score, time or version may exceed this, which leaves room to go on counting.
     static constexpr int kLargestCount = 1'000'000'000;
 
+    virtual bool IsWon() const = 0;
+
     // These throw std::out_of_range for an id that names nothing.
     CardCollection& Pile(int id) { return *cardCollectionMap.at(id); }
     const CardCollection& Pile(int id) const { return *cardCollectionMap.at(id); }
     Card& CardWithId(int id) { return cardMap.at(static_cast<size_t>(id)); }
+
+    // Whether the run still lies on top of the pile it was found in. Safe to ask of a run from an earlier game.
+    bool Holds(const SubCardCollection& run) const;
 
     int seed = 0;
     int time = 0;  // seconds played

@@ -22,6 +22,4 @@ struct DragCardAction final : ActionOf<DragCardAction> {
 // An end-of-turn request: lists the moves that are open now.
 struct CheckAvailableMovesAction final : ActionOf<CheckAvailableMovesAction> {};
 
-struct CheckWinGameAction final : ActionOf<CheckWinGameAction> {};
-
 }  // namespace Solitaire

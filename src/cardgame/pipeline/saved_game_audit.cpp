@@ -5,6 +5,10 @@
 
 namespace Solitaire::SavedGameAudit {
 
+bool HasFittingState(const CardGameData& game) {
+    return game.GameState != GameState::NotInitialized && (game.GameState != GameState::Ended || game.IsWon());
+}
+
 bool IsWholeDeck(const CardMap& cardMap, int deckSize) {
     int id = 0;
     for (const Card& card : cardMap) {

@@ -8,6 +8,9 @@
 
 namespace Solitaire::SavedGameAudit {
 
+// A game that has been dealt, and that does not claim to be over while cards are still in play.
+bool HasFittingState(const CardGameData& game);
+
 // The right number of cards, each a real one that stands at its id.
 bool IsWholeDeck(const CardMap& cardMap, int deckSize);
 

@@ -12,6 +12,8 @@ constexpr float kRevisitPenalty = 100'000;
 
 bool TapCardActionExecutorBase::Execute(const TapCardAction& action) {
     const SubCardCollection& run = action.subCardCollection;
+    if (!DataSource().DataAs<CardGameData>().Holds(run)) return false;
+
     if (const CardIds& ids = run.collection; _savedResult != ids) {
         _savedResult = ids;
         _previousTableauIds = {run.Tableau().Id()};

@@ -22,11 +22,11 @@ public:
     // The locks must outlive the executor.
     explicit TapCardActionExecutorBase(const TableauLock& tableauLock) : _tableauLock(tableauLock) {}
 
-protected:
-    virtual void Move(const SubCardCollection& run, int toCollectionId) = 0;
-
     // Ends the tour.
     void ResetSavedMoves();
+
+protected:
+    virtual void Move(const SubCardCollection& run, int toCollectionId) = 0;
 
 private:
     bool Execute(const TapCardAction& action) final;

@@ -8,7 +8,7 @@ namespace Solitaire::FreeCell {
 namespace {
 
 bool IsAllowed(const FreeCellGameData& game, const SubCardCollection& run, int toCollectionId) {
-    if (!game.Pile(toCollectionId).CanAdd(run.collection)) return false;
+    if (!game.Holds(run) || !game.Pile(toCollectionId).CanAdd(run.collection)) return false;
     if (run.collection.Count() == 1 && run.collection.First().rank == Rank::Ace) return true;
     return std::ranges::any_of(game.hintScoreDatas, [&](const HintScoreData& move) {
         return move.toCollectionId == toCollectionId && move.subCardCollection.IsEqual(run);

@@ -27,7 +27,7 @@ bool TakeBack(FreeCellGameData& table, const IRequest& command) {
 }  // namespace
 
 bool FreeCellGameData::IsSound() const {
-    if (seed < 1 || seed > FreeCellDeal::kLastSeed || GameState == GameState::NotInitialized) return false;
+    if (seed < 1 || seed > FreeCellDeal::kLastSeed || !HasFittingState(*this)) return false;
     if (!IsWholeDeck(cardMap, FreeCellDeal::kTotalCard) || !std::ranges::all_of(cardMap, &Card::isReveal)) return false;
 
     FreeCellGameData table;

@@ -16,6 +16,10 @@ void FreeCellGameData::LinkPiles() {
     Link(freeCells);
 }
 
+bool FreeCellGameData::IsWon() const {
+    return std::ranges::all_of(finishedPiles, [](const auto& pile) { return pile.Count() == kCardsPerSuit; });
+}
+
 void FreeCellGameData::MapFields(JsonNode& json) {
     json.Field("seed", seed);
     json.Field("time", time, 0, kLargestCount);

@@ -25,6 +25,9 @@ public:
     int TotalFreeCell() const { return CountEmpty(freeCells); }
     int TotalEmptyTableau() const { return CountEmpty(tableauPiles); }
 
+    // Every foundation has its king.
+    bool IsWon() const override;
+
     bool IsSound() const override;
     void MapFields(JsonNode& json) override;
 

@@ -1,7 +1,7 @@
 // FreeCell's only command. A card that reaches a foundation may be the last.
 #pragma once
 
-#include "cardgame/pipeline/game_actions.h"
+#include "cardgame/pipeline/check_win_game_action.h"
 #include "cardgame/pipeline/move_cards_command.h"
 #include "freecell/rules/freecell_game_data.h"
 

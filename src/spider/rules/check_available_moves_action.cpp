@@ -40,8 +40,7 @@ bool CheckAvailableMovesActionExecutor::Execute(const CheckAvailableMovesAction&
     AddMoveHints(game, IsWorthwhile);
     AddDealHint(game);
 
-    const bool isWon = game.TotalFinishedPile() == SpiderConstant::kFinishedPileCount;
-    if (game.hintEvents.empty() && !isWon) DataSource().AddEvent(OutOfMovesEvent());
+    if (game.hintEvents.empty() && !game.IsWon()) DataSource().AddEvent(OutOfMovesEvent());
     DataSource().AddEvent(GameAssistantEvent());
     return true;
 }

@@ -22,7 +22,7 @@ bool DealCardActionExecutor::Execute(const DealCardAction& action) {
 
     DataSource().Enqueue<DealCardsCommand>(game.dealPiles[dealIndex].Id());
     DataSource().Enqueue(UpdateScoreCommand::MovePenalty());
-    DataSource().Enqueue<CheckFinishedTableauAction>();
+    DataSource().Enqueue<CheckFinishedTableauAction>(std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     return true;
 }
 

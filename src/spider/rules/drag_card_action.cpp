@@ -8,8 +8,9 @@
 namespace Solitaire::Spider {
 
 bool DragCardActionExecutor::Execute(const DragCardAction& action) {
-    const CardCollection& target = DataSource().DataAs<SpiderGameData>().Pile(action.toTableauId);
-    if (!target.CanAdd(action.subCardCollection.collection)) {
+    const auto& game = DataSource().DataAs<SpiderGameData>();
+    const CardCollection& target = game.Pile(action.toTableauId);
+    if (!game.Holds(action.subCardCollection) || !target.CanAdd(action.subCardCollection.collection)) {
         DataSource().AddEvent(DragCardsFailEvent());
         return false;
     }
@@ -21,7 +22,7 @@ bool PlayRun(const SubCardCollection& run, int toTableauId, IDataSource& hub) {
     hub.Enqueue<MoveCardsCommand>(run, toTableauId);
     const bool reveals = RevealCardUnder(run, hub);
     hub.Enqueue(UpdateScoreCommand::MovePenalty());
-    hub.Enqueue<CheckFinishedTableauAction>(toTableauId);
+    hub.Enqueue<CheckFinishedTableauAction>(std::vector{toTableauId});
     return reveals;
 }
 

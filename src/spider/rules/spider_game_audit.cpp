@@ -46,7 +46,9 @@ bool TakeBackReveal(SpiderGameData& table, int cardId) {
 
 bool TakeBack(SpiderGameData& table, const IRequest& command) {
     if (const auto* move = As<MoveCardsCommand>(command)) {
-        return TakeBackMove(table, move->cardIds, move->fromCollectionId, move->toCollectionId);
+        return SpiderConstant::IsTableauPile(move->fromCollectionId) &&
+               !SpiderConstant::IsDealPile(move->toCollectionId) &&
+               TakeBackMove(table, move->cardIds, move->fromCollectionId, move->toCollectionId);
     }
     if (const auto* deal = As<DealCardsCommand>(command)) return TakeBackDeal(table, deal->pileId);
     if (const auto* reveal = As<RevealCardCommand>(command)) return TakeBackReveal(table, reveal->cardId);
@@ -60,7 +62,7 @@ bool SpiderGameData::IsSound() const {
     if (!SpiderUtils::IsValidNumberOfSuits(numberOfSuits) || numberOfSuits != SpiderUtils::GetNumberOfSuits(seed)) {
         return false;
     }
-    if (GameState == GameState::NotInitialized || !IsWholeDeck(cardMap, SpiderDeal::kTotalCard)) return false;
+    if (!HasFittingState(*this) || !IsWholeDeck(cardMap, SpiderDeal::kTotalCard)) return false;
 
     SpiderGameData table;
     table.cardMap = cardMap;

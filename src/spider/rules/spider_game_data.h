@@ -25,6 +25,7 @@ public:
     int RemainDealPile() const;
     int TotalFinishedPile() const;
 
+    bool IsWon() const override { return TotalFinishedPile() == SpiderConstant::kFinishedPileCount; }
     bool HasUnrevealCards() const;
     bool HasEmptyTableau() const;
 
