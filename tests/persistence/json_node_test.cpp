@@ -86,7 +86,7 @@ TEST_F(JsonNodeTest, BadTextThrowsAndSaysWhere) {
         {R"({"built":9223372036854775808})", R"("built")"},
         {R"({"built":-1e300})", R"("built")"},
         {R"({"share":0.09})", R"("share")"},
-{R"({"share":1e39})", R"("share")"},
+        {R"({"share":1e39})", R"("share")"},
         {R"({"share":1e999})", "overflow"},
         {R"({"isSold":1})", R"("isSold")"},
         {R"({"mood":2})", R"("mood": expected a whole number from 0 to 1)"},

@@ -1,0 +1,137 @@
+// The shipped pictures and sounds, read by the libraries that the game reads them with.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAssets = ASSETS_FOLDER;
+
+json List(const char* name) {
+    return json::parse(std::ifstream(kAssets / name));
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry);
+    }
+    return files;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::istringstream stream(text);
+    for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
+    return pieces;
+}
+
+// The cards that a template such as "1-13:H,D" or "11,12:S" stands for.
+void AddCardsOf(const std::string& cardTemplate, std::set<std::string>& cards) {
+    const std::vector<std::string> parts = Split(cardTemplate, ':');
+    for (const std::string& ranks : Split(parts.at(0), ',')) {
+        const std::vector<std::string> ends = Split(ranks, '-');
+        for (int rank = std::stoi(ends.front()); rank <= std::stoi(ends.back()); ++rank) {
+            for (const std::string& suit : Split(parts.at(1), ',')) cards.insert(std::to_string(rank) + suit);
+        }
+    }
+}
+
+TEST(ArtTest, EveryPictureDrawsSomething) {
+    const std::vector<fs::path> files = FilesUnder(kAssets / "art");
+    ASSERT_THAT(files, Not(IsEmpty()));
+    for (const fs::path& file : files) {
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                        SDL_RWclose);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadSizedSVG_RW(stream.get(), 64, 0),
+                                                                               SDL_FreeSurface);
+        ASSERT_TRUE(picture) << file << ": " << SDL_GetError();
+        const std::span pixels(static_cast<const uint32_t*>(picture->pixels), picture->w * picture->h);
+        EXPECT_GT(std::ranges::count_if(pixels, [&](uint32_t pixel) { return pixel & picture->format->Amask; }), 50)
+            << file;
+    }
+}
+
+TEST(ArtTest, EverySpriteThatAListNamesExists) {
+    std::vector<std::string> sprites = List("badges.json").at("sprites");
+    const json slices = List("slices.json"), themes = List("themes.json").flatten();
+    for (const auto& slice : slices.items()) sprites.push_back(slice.key());
+    for (const auto& value : themes.items()) {
+        if (value.key().ends_with("/sprite") || value.key().ends_with("/front")) sprites.push_back(value.value());
+    }
+    for (const json& value : List("card.json")) {
+        if (value.is_string()) sprites.push_back(value);
+    }
+    for (const std::string& sprite : sprites) EXPECT_TRUE(fs::exists(kAssets / "art" / (sprite + ".svg"))) << sprite;
+}
+
+TEST(ArtTest, EveryFrontCoversAll52Cards) {
+    std::set<std::string> deck;
+    AddCardsOf("1-13:C,D,H,S", deck);
+    ASSERT_THAT(deck, SizeIs(52));
+
+    const json fronts = List("themes.json").at("cardFronts");
+    EXPECT_THAT(fronts, SizeIs(3));
+    for (const json& front : fronts) {
+        for (const char* rows : {"ranks", "smallSuits", "bigSuits"}) {
+            std::set<std::string> covered;
+            for (const json& row : front.at(rows)) AddCardsOf(row.at("template"), covered);
+            EXPECT_EQ(covered, deck) << front.at("id") << " " << rows;
+        }
+    }
+}
+
+void ExpectCleanClip(const std::string& name) {
+    SCOPED_TRACE(name);
+    SDL_AudioSpec format;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    ASSERT_TRUE(SDL_LoadWAV((kAssets / "sounds" / (name + ".wav")).c_str(), &format, &bytes, &size)) << SDL_GetError();
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
+    ASSERT_EQ(format.format, AUDIO_S16);
+
+    const std::span samples(reinterpret_cast<const int16_t*>(bytes), size / 2);
+    const auto peak = [](std::span<const int16_t> part) {
+        return std::max(-std::ranges::min(part), +std::ranges::max(part));
+    };
+    ASSERT_GT(samples.size(), 1000);
+    EXPECT_THAT(peak(samples), AllOf(Gt(3'000), Lt(23'000))) << "inaudible, or without room for a second sound";
+    EXPECT_LT(std::max(peak(samples.first(2)), peak(samples.last(20))), 100) << "clicks";
+}
+
+TEST(SoundTest, EveryEffectHasClipsThatNeitherClipNorClick) {
+    std::vector<std::string> ids;
+    const json effects = List("sounds.json").at("audioInfos");
+    for (const json& effect : effects) {
+        ids.push_back(effect.at("id"));
+        EXPECT_THAT(effect.at("clips"), SizeIs(Ge(effect.at("audioType") == "Random" ? 2 : 1)));
+        for (const json& clip : effect.at("clips")) ExpectCleanClip(clip);
+    }
+    EXPECT_THAT(
+        ids, UnorderedElementsAreArray(
+                 Split("card_pickup card_tap_failed card_drop card_deal card_deal_failed start_finish_pile finish_pile "
+                       "out_of_moves win_game win_game_anim_1 generic_button win_game_xp_spawn win_game_xp_fill "
+                       "win_game_xp_full win_game_rank_transition_start win_game_rank_transition_burst "
+                       "win_game_rank_transition_finish",
+                       ' ')));
+}
+
+TEST(AssetsTest, PicturesAndSoundsStayUnderFiveMegabytes) {
+    uintmax_t bytes = 0;
+    for (const char* folder : {"art", "sounds"}) {
+        for (const fs::path& file : FilesUnder(kAssets / folder)) bytes += fs::file_size(file);
+    }
+    EXPECT_LT(bytes, 5'000'000);
+}
+
+}  // namespace
