@@ -28,8 +28,8 @@ class Handle {
 public:
     Handle() = default;
 
-    template <class U>
-    requires std::derived_from<U, Trackable> && std::convertible_to<U*, T*> Handle(U* target) : _target(target) {
+    template <std::derived_from<Trackable> U>
+    Handle(U* target) requires std::convertible_to<U*, T*> : _target(target) {
         if (target) _life = static_cast<const Trackable*>(target)->_life;
     }
 
