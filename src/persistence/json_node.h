@@ -37,6 +37,15 @@ concept Mappable = requires(T& object, JsonNode& json) {
     object.MapFields(json);
 };
 
+// Specialised, with a static Read, for types of other libraries that the game's assets hold. They are never written.
+template <class T>
+struct JsonForm {};
+
+template <class T>
+concept HasJsonForm = requires(T& value, JsonNode& json) {
+    JsonForm<T>::Read(json, value);
+};
+
 // One value of a document that is being written or read.
 class JsonNode {
 public:
@@ -71,6 +80,11 @@ public:
     void Value(T& object) {
         BeginObject(typeid(T), typeid(T));
         object.MapFields(*this);
+    }
+
+    template <HasJsonForm T>
+    void Value(T& value) {
+        JsonForm<T>::Read(*this, value);
     }
 
     template <class T>

@@ -37,6 +37,7 @@ Sandbox::Sandbox()
     Clock::Freeze(kToday);
     Random::Seed(1);
     Application::SetDebugBuild(false);
+    Application::SetAssetsPath(ASSETS_FOLDER);
     Application::SetPersistentDataPath(folder);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "support/fake_front_end.h"
 
 namespace Testing {
 
@@ -43,6 +44,7 @@ public:
     void RunFrames(int count = 1);
 
     Lines trace;  // for tests to note the order of things; it outlives the world
+    FakeFrontEnd frontEnd;
     Platform::World world;
 };
 

@@ -12,6 +12,8 @@ bool debugBuild = true;
 #endif
 
 std::filesystem::path persistentDataPath;
+std::filesystem::path assetsPath;
+int targetFrameRate = 30;
 
 }  // namespace
 
@@ -34,6 +36,24 @@ const std::filesystem::path& PersistentDataPath() {
 
 void SetPersistentDataPath(std::filesystem::path folder) {
     persistentDataPath = std::move(folder);
+}
+
+const std::filesystem::path& AssetsPath() {
+    if (assetsPath.empty()) throw std::logic_error("The assets folder has not been set");
+    return assetsPath;
+}
+
+void SetAssetsPath(std::filesystem::path folder) {
+    assetsPath = std::move(folder);
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 1) throw std::invalid_argument("A frame rate is at least 1");
+    targetFrameRate = framesPerSecond;
 }
 
 }  // namespace Application

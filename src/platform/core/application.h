@@ -17,4 +17,12 @@ void SetDebugBuild(bool isDebugBuild);
 const std::filesystem::path& PersistentDataPath();
 void SetPersistentDataPath(std::filesystem::path folder);
 
+// The folder of pictures, sounds and tuning values. Throws until it has been set.
+const std::filesystem::path& AssetsPath();
+void SetAssetsPath(std::filesystem::path folder);
+
+// The frame loop never runs faster than this.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 }  // namespace Application

@@ -8,6 +8,7 @@
 namespace Platform {
 
 class Object;
+struct Picture;
 
 class Component : public Trackable {
 public:
@@ -35,6 +36,9 @@ protected:
     // In every frame while enabled, components in the order they were created.
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
+
+    // After the late calls, parents before children. It must not create or destroy anything.
+    virtual void OnDraw(Picture& /*picture*/) {}
 
     // When the program goes to the background (true) and when it comes back (false).
     virtual void OnPause(bool /*isPaused*/) {}

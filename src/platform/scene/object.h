@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -34,6 +36,21 @@ public:
         return nullptr;
     }
 
+    // The first component of that kind here or above, or null.
+    template <class T>
+    T* FindInParents() const {
+        T* found = Find<T>();
+        return found || !_parent ? found : _parent->FindInParents<T>();
+    }
+
+    // Where the local values below put it in the world. A smaller z is nearer the eye.
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 position);
+    glm::vec3 Scale() const { return _parent ? _parent->Scale() * localScale : localScale; }
+    float Rotation() const { return _parent ? _parent->Rotation() + localRotation : localRotation; }
+    glm::vec3 LocalToWorld(glm::vec3 point) const;
+    glm::vec3 WorldToLocal(glm::vec3 point) const;
+
     void SetActive(bool isActive);
     bool IsActive() const { return _isActive; }
     bool IsActiveInHierarchy() const { return _isActive && (!_parent || _parent->IsActiveInHierarchy()); }
@@ -45,6 +62,9 @@ public:
     void Destroy();
 
     std::string name;
+    glm::vec3 localPosition{0};
+    glm::vec3 localScale{1};
+    float localRotation = 0;  // degrees counter-clockwise
 
 private:
     friend class World;

@@ -4,6 +4,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/scene/input.h"
+#include "platform/scene/picture.h"
+#include "platform/scene/screen.h"
 
 namespace Platform {
 namespace {
@@ -81,6 +84,7 @@ void World::GreetNewcomers() {
 
 void World::RunFrame(const std::function<void()>& draw) {
     Clock::BeginFrame();
+    Input::BeginFrame();
     LoadPendingScene();
 
     GreetNewcomers();
@@ -98,6 +102,21 @@ void World::RunFrame(const std::function<void()>& draw) {
 
     _routines.Resume(RoutinePhase::EndOfFrame);
     DestroyDoomed();
+}
+
+void World::Draw(Picture& picture) {
+    picture.size = Screen::Size();
+    picture.quads.clear();
+    for (const auto& root : _roots) DrawTree(*root, picture);
+    std::ranges::stable_sort(picture.quads, std::greater(), &Quad::depth);
+}
+
+void World::DrawTree(const Object& object, Picture& picture) {
+    if (!object._isActive) return;
+    for (const auto& component : object._components) {
+        if (component->_isEnabled) component->OnDraw(picture);
+    }
+    for (const auto& child : object._children) DrawTree(*child, picture);
 }
 
 void World::SetPaused(bool isPaused) {

@@ -33,9 +33,23 @@ public:
     // adding.
     void Build(const std::function<void()>& builder);
 
-    // One frame: a pending scene load; first-frame and per-frame callbacks; routines; late callbacks; drawing; the
-    // routines that wait for the end of the frame.
+    // One frame: input; a pending scene load; first-frame and per-frame callbacks; routines; late callbacks; drawing;
+    // the routines that wait for the end of the frame.
     void RunFrame(const std::function<void()>& draw = {});
+
+    // What the active objects look like now.
+    void Draw(Picture& picture);
+
+    const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+
+    // The oldest enabled component of that kind, or null.
+    template <class T>
+    T* Find() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.Get()); found && found->IsEnabled()) return found;
+        }
+        return nullptr;
+    }
 
     void SetPaused(bool isPaused);
 
@@ -45,6 +59,8 @@ private:
 
     template <class Call>
     void ForEachEnabled(Call call);
+
+    static void DrawTree(const Object& object, Picture& picture);
 
     void Welcome(Component& component);
     void GreetNewcomers();

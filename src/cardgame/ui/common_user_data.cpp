@@ -1,0 +1,27 @@
+#include "cardgame/ui/common_user_data.h"
+
+namespace Solitaire {
+
+void CommonUserData::MapRecord(GameCore::JsonNode& json) {
+    json.Field("backgroundThemeId", backgroundThemeId);
+    json.Field("cardFrontThemeId", cardFrontThemeId);
+    json.Field("cardBackThemeId", cardBackThemeId);
+    json.Field("soundEffectsVolume", soundEffectsVolume, 0.f, 1.f);
+    json.Field("musicVolume", musicVolume);
+    json.Field("singleTapToMove", singleTapToMove);
+    json.Field("autoHideBottomBar", autoHideBottomBar);
+    json.Field("winGameAnimation", winGameAnimation);
+    json.Field("orientation", orientation, ScreenOrientation::Portrait, ScreenOrientation::Auto);
+    json.Field("firstLaunchTime", firstLaunchTime);
+    json.Field("updateGameTime", updateGameTime);
+    json.Field("currentVersion", currentVersion);
+}
+
+const GameCore::TypeModule& CommonTypes() {
+    static const GameCore::TypeModule kTypes = {
+        GameCore::Type::Of<CommonUserData, GameCore::Data>("Solitaire.CommonUserData"),
+    };
+    return kTypes;
+}
+
+}  // namespace Solitaire

@@ -1,0 +1,14 @@
+#include "platform/scene/picture.h"
+
+#include <glm/geometric.hpp>
+
+namespace Platform {
+
+void Picture::Add(Quad quad) {
+    const Box reach =
+        quad.rotation == 0 ? quad.box : Box::Around(quad.box.Centre(), glm::vec2(length(quad.box.Size())));
+    const bool isVisible = quad.tint.a > 0 && !reach.Overlap(quad.clip).Overlap({{0, 0}, size}).IsEmpty();
+    if (isVisible) quads.push_back(std::move(quad));
+}
+
+}  // namespace Platform

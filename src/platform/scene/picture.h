@@ -1,0 +1,65 @@
+// One frame, as a list of quads from back to front. Components add to it and the front end paints it. Two pictures
+// compare equal when they would look the same, which is how a still table gets by without being painted again.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/front_end.h"
+#include "platform/scene/box.h"
+#include "platform/scene/color.h"
+#include "platform/scene/sprite.h"
+
+namespace Platform {
+
+struct Solid {
+    bool operator==(const Solid&) const = default;
+};
+
+// A sprite as it is to be rasterised. A quad of another size stretches that, which is meant for animations.
+struct Artwork {
+    Sprite sprite;
+    int width = 0;
+    int height = 0;
+    float borderScale = 0;      // pixels per unit of the sprite's border; 0 stretches the whole sprite
+    int cornerRadius = 0;       // cuts the corners round
+    bool isSilhouette = false;  // white wherever the sprite is not clear
+
+    auto operator<=>(const Artwork&) const = default;
+};
+
+// Letters on one line, in white. The quad is as wide as they are and one em high, around the middle of the capitals.
+struct Lettering {
+    std::string text;
+    Font font;
+
+    auto operator<=>(const Lettering&) const = default;
+};
+
+// All lengths are screen pixels, from the bottom left corner.
+struct Quad {
+    static inline const Box kUnclipped{glm::vec2(-1e6f), glm::vec2(1e6f)};
+
+    std::variant<Solid, Artwork, Lettering> content;
+    Box box;
+    Color tint = kWhite;
+    float rotation = 0;  // degrees counter-clockwise about the centre
+    Box clip = kUnclipped;
+    bool isAdditive = false;
+    float depth = 0;  // smaller is in front; among equals, the one added later
+
+    bool operator==(const Quad&) const = default;
+};
+
+struct Picture {
+    // Leaves out what could not be seen.
+    void Add(Quad quad);
+
+    bool operator==(const Picture&) const = default;
+
+    glm::vec2 size{0};
+    std::vector<Quad> quads;
+};
+
+}  // namespace Platform
