@@ -36,6 +36,7 @@ _LARGE_PRINT_INKS = {"C": "#000000", "D": "#bd0f20", "H": "#bd0f20", "S": "#0000
 @dataclass(frozen=True)
 class Front:
     id: str
+    title: str
     wardrobes: dict
     lettering: object
     indent: float
@@ -46,10 +47,12 @@ class Front:
 
 
 FRONTS = [
-    Front("classic", _TWO_COLOURS, partial(ranks.serif, height=86), 17, 76, 164, suits.ace),
-    Front("large_print", {suit: replace(_TWO_COLOURS[suit], ink=ink) for suit, ink in _LARGE_PRINT_INKS.items()},
+    Front("classic", "Classic", _TWO_COLOURS, partial(ranks.serif, height=86), 17, 76, 164, suits.ace),
+    Front("large_print", "Large print",
+          {suit: replace(_TWO_COLOURS[suit], ink=ink) for suit, ink in _LARGE_PRINT_INKS.items()},
           partial(ranks.sans, height=100, weight=20), 12, 88, 188, close_up=True),
-    Front("four_colour", _FOUR_COLOURS, partial(ranks.sans, height=88, weight=17.5), 17, 78, 164, suits.ace_medal),
+    Front("four_colour", "A colour for each suit", _FOUR_COLOURS,
+          partial(ranks.sans, height=88, weight=17.5), 17, 78, 164, suits.ace_medal),
 ]
 _INK_NAMES = {_RED: "red", _BLACK: "black", _ORANGE: "orange", _BLUE: "blue", "#000000": "black", "#bd0f20": "red"}
 

@@ -40,7 +40,7 @@ def write_themes():
     blank = write("cards/fronts/shared/front", blanks.body(), *card_size)
     card_fronts = []
     for front in fronts.FRONTS:
-        theme = {"id": front.id, "front": blank, "ranks": [], "smallSuits": [], "bigSuits": []}
+        theme = {"id": front.id, "title": front.title, "front": blank, "ranks": [], "smallSuits": [], "bigSuits": []}
         for kind, template, name, art in fronts.sprites(front):
             theme[kind].append({"template": template, "sprite": write(f"cards/fronts/{front.id}/{name}", *art)})
         card_fronts.append(theme)

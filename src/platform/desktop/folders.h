@@ -1,0 +1,19 @@
+// Where a desktop keeps things.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Desktop {
+
+// What comes with the program, found from where the program is: share/solitaire beside its bin.
+std::filesystem::path SharedFolder();
+
+inline std::filesystem::path DefaultAssetsFolder() {
+    return SharedFolder() / "assets";
+}
+
+// The user's standard place for a game's files. It is made if need be.
+std::filesystem::path DefaultDataFolder(const std::string& game);
+
+}  // namespace Desktop

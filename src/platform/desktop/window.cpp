@@ -1,0 +1,201 @@
+#include "platform/desktop/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL_image.h>
+
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/desktop/input_events.h"
+#include "platform/desktop/painter.h"
+#include "platform/desktop/rasteriser.h"
+#include "platform/desktop/speaker.h"
+#include "platform/scene/screen.h"
+
+namespace Desktop {
+namespace {
+
+constexpr int kIconSize = 128;
+constexpr float kShareOfDisplay = 0.9f;  // leaves room for the window's frame
+
+struct Video {
+    Video() {
+        // A finger is reported as a finger only, and the click that focuses the window counts.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("open a window");
+
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("Can not open a window: there is no display");
+        }
+    }
+    ~Video() { SDL_Quit(); }
+};
+
+// The same shape, no larger than fits on the display.
+glm::ivec2 Fitted(glm::ivec2 size, int display) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 || (size.x <= room.w && size.y <= room.h)) return size;
+    const glm::vec2 ratio = glm::vec2(room.w, room.h) / glm::vec2(size);
+    return glm::vec2(size) * std::min(ratio.x, ratio.y) * kShareOfDisplay;
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+    return Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.size.x, options.size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                   "open a window");
+}
+
+// Without a screen to wait for, SDL would make up a refresh rate and sleep.
+SDL_Renderer* RendererFor(SDL_Window& window) {
+    const bool hasScreen = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy";
+    return Checked(SDL_CreateRenderer(&window, -1, hasScreen ? SDL_RENDERER_PRESENTVSYNC : 0), "draw in the window");
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const WindowOptions& options) : window(Open(options)), renderer(RendererFor(*window)) {}
+
+    Video video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Typeface typeface;
+    Painter painter{*renderer, typeface};
+    Speaker speaker;
+
+    Platform::Picture shown;
+    Platform::Picture next;
+    bool isDamaged = true;
+    int64_t paintedFrames = 0;
+};
+
+Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    SDL_SetWindowMinimumSize(_parts->window.get(), kSmallestSide, kSmallestSide);
+    if (options.icon) SDL_SetWindowIcon(_parts->window.get(), Rasterise({options.icon, kIconSize, kIconSize}).get());
+    ReportShape();
+}
+
+Window::~Window() = default;
+
+void Window::Run(Platform::World& world) {
+    using Steady = std::chrono::steady_clock;
+
+    auto due = Steady::now();
+    while (Step(world)) {
+        if (_isMinimised) SDL_WaitEvent(nullptr);
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+bool Window::Step(Platform::World& world) {
+    TakeEvents();
+    if (_isClosed) return false;
+
+    world.SetPaused(_isMinimised);
+    if (!_isMinimised) world.RunFrame([&] { Show(world); });
+    return true;
+}
+
+void Window::TakeEvents() {
+    SDL_PumpEvents();
+    ReportShape();
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        ReportInput(event, *_parts->window);
+        if (event.type == SDL_QUIT) _isClosed = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET) _parts->painter.ForgetTextures();
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) _parts->isDamaged = true;
+        if (event.type != SDL_WINDOWEVENT) continue;
+
+        const int change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED) _isMinimised = true;
+        if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) _isMinimised = false;
+    }
+}
+
+void Window::ReportShape() {
+    glm::ivec2 pixels;
+    SDL_GetWindowSizeInPixels(_parts->window.get(), &pixels.x, &pixels.y);
+    Screen::Set(Screen::Shape::OfWindow(pixels.x, pixels.y));
+}
+
+void Window::Show(Platform::World& world) {
+    Parts& parts = *_parts;
+    world.Draw(parts.next);
+    if (parts.next == parts.shown && !parts.isDamaged && !parts.painter.IsProvisional()) return;
+
+    std::swap(parts.shown, parts.next);
+    parts.painter.Paint(parts.shown);
+    SDL_RenderPresent(parts.renderer.get());
+    parts.isDamaged = false;
+    ++parts.paintedFrames;
+}
+
+void Window::Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(_parts->window.get(), size.x, size.y);
+}
+
+void Window::SaveFrame(const std::filesystem::path& file) {
+    // What has been presented can no longer be read.
+    _parts->painter.Paint(_parts->shown);
+
+    const glm::ivec2 size = _parts->shown.size;
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    const Surface frame(
+        Checked(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), "make room for a frame"));
+    if (SDL_RenderReadPixels(_parts->renderer.get(), &whole, frame->format->format, frame->pixels, frame->pitch) != 0 ||
+        IMG_SavePNG(frame.get(), file.c_str()) != 0) {
+        Fail("save " + file.string());
+    }
+}
+
+int64_t Window::PaintedFrames() const {
+    return _parts->paintedFrames;
+}
+
+int Window::TextWidth(const std::string& text, Platform::Font font) {
+    return _parts->typeface.Width(text, font);
+}
+
+void Window::PlaySound(const std::filesystem::path& clip, float volume) {
+    _parts->speaker.Play(clip, volume);
+}
+
+void Window::SetRotation(Platform::Rotation rotation) {
+    SDL_Window* window = _parts->window.get();
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+
+    const bool wantsLandscape = rotation == Platform::Rotation::LandscapeLeft;
+    if (rotation == Platform::Rotation::AutoRotation || wantsLandscape == (size.x > size.y)) return;
+    if (size.x == size.y) size.y = size.x * 4 / 3;
+
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_RestoreWindow(window);
+    Resize(Fitted({size.y, size.x}, display));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void Window::SetScreenSleep(bool isAllowed) {
+    isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void Window::OpenUrl(const std::string& url) {
+    // The opener is given the address as an argument, and would take one like this for an option.
+    if (url.starts_with('-')) return Log::Warning("{} is not an address", url);
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can not open {}: {}", url, SDL_GetError());
+}
+
+void Window::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Can not use the clipboard: {}", SDL_GetError());
+}
+
+}  // namespace Desktop

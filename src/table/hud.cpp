@@ -1,0 +1,94 @@
+#include "table/hud.h"
+
+#include "cardgame/themes/theme_dialog.h"
+#include "cardgame/ui/widgets.h"
+#include "shell/layout/universal_ui.h"
+#include "shell/prompts/standard_dialog.h"
+#include "shell/prompts/toast_notification.h"
+
+namespace Solitaire {
+namespace {
+
+using namespace GameCore::UniversalUI;
+using namespace Look;
+using namespace Widgets;
+using UI::Alignment;
+using UI::Padding;
+
+constexpr float kTopBarHeight = 36;
+
+void Shade(Object& object) {
+    object.Add<UI::Image>(Sprite(), Colors().bar).raycastTarget = true;
+}
+
+// In portrait a bar of its own with its three labels in a row. In landscape it has no shade, and lies on the bottom
+// bar with its labels to either side of the buttons.
+UI::RectTransform& BuildTopBar(BaseUIController& controller, UniversalUI& canvas) {
+    Object& bar = Row(controller.Owner(), "Top bar", {.padding = Padding::Sides(kMargin - kHair, 0)});
+    Object& shade = Overlay(bar, "Shade");
+    Shade(shade);
+
+    Object& figures = Box(bar, "Figures");
+    Wishes(figures).width.flexible = 1;
+    auto& figuresGroup = figures.Add<UniversalLayoutGroup>(UniLayoutGroupType::Horizontal);
+    figuresGroup.childAlignment = Alignment::MiddleLeft;
+    controller.textScore = &Label(figures, "Score", "", OnBar());
+    controller.textTimer = &Label(figures, "Timer", "", OnBar());
+
+    UI::TextStyle quiet = OnBar();
+    quiet.weight = Platform::FontWeight::Regular;
+    quiet.size = 14;
+    controller.textGameNumber = &Label(bar, "Game number", "", quiet);
+
+    const auto mark = [](Object& object, bool UniElement::*aspect) {
+        auto& element = object.Add<UniElement>();
+        element.*aspect = true;
+        return &element;
+    };
+    const std::vector marked{mark(bar, &UniElement::cacheRectTransform), mark(shade, &UniElement::cacheRectTransform),
+                             mark(figures, &UniElement::cacheLayoutGroup)};
+    canvas.Record(marked, [&](const ResolutionInfo& resolution) {
+        const bool isPortrait = resolution.ratio() <= 1;
+        RectOf(bar).Dock(isPortrait ? 1 : 0, isPortrait ? kTopBarHeight : kBarHeight);
+        RectOf(shade).anchorMax.y = isPortrait ? 1 : 0;
+        figuresGroup.SetType(isPortrait ? UniLayoutGroupType::Horizontal : UniLayoutGroupType::Vertical);
+        figuresGroup.spacing = isPortrait ? kMargin : 0;
+    });
+    return RectOf(bar);
+}
+
+}  // namespace
+
+Object& BuildButtonBar(Object& parent, std::string name) {
+    Object& bar = Row(parent, std::move(name), {0, Padding::Sides(0, 2), Alignment::MiddleCenter});
+    RectOf(bar).Dock(0, kBarHeight);
+    Shade(bar);
+    return bar;
+}
+
+Hud BuildHud(BaseUIController& controller) {
+    Object& root = controller.Owner();
+    UniversalUI& canvas = UniversalUI::AddCanvas(root);
+
+    Object& bottomBar = BuildButtonBar(root, "Bottom bar");
+    BarButton(bottomBar, "setting", "Settings", "settings")
+        .button.onClick.Add({&controller, &BaseUIController::OnSettingClicked});
+    BarButton(bottomBar, "theme", "Themes", "themes")
+        .button.onClick.Add({&controller, &BaseUIController::OnThemeClicked});
+    UI::RectTransform& topBar = BuildTopBar(controller, canvas);
+
+    auto& themes = TemplateOf<ThemeDialog>("Theme sheet").Instantiate(&root);
+    auto& settings = TemplateOf<SettingDialog>("Settings sheet").Instantiate(&root);
+    controller.Connect(topBar, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);
+
+    Object& dialogLayer = Box(root, "Dialogs");
+    controller.standardDialog = &TemplateOf<StandardDialog>("Standard dialog").Instantiate(&root);
+
+    // On a canvas of its own, so that it also shows over dialogs that are added later.
+    Object& toasts = Object::Create("Toasts");
+    UniversalUI::AddCanvas(toasts, 10);
+    controller.toastNotification = &TemplateOf<ToastNotification>("Toast").Instantiate(&toasts);
+    return {bottomBar, settings, dialogLayer};
+}
+
+}  // namespace Solitaire
