@@ -17,6 +17,12 @@ using UI::Padding;
 
 constexpr float kTopBarHeight = 36;
 
+UniElement* Mark(Object& object, bool UniElement::*aspect) {
+    auto& element = object.Add<UniElement>();
+    element.*aspect = true;
+    return &element;
+}
+
 void Shade(Object& object) {
     object.Add<UI::Image>(Sprite(), Colors().bar).raycastTarget = true;
 }
@@ -40,13 +46,8 @@ UI::RectTransform& BuildTopBar(BaseUIController& controller, UniversalUI& canvas
     quiet.size = 14;
     controller.textGameNumber = &Label(bar, "Game number", "", quiet);
 
-    const auto mark = [](Object& object, bool UniElement::*aspect) {
-        auto& element = object.Add<UniElement>();
-        element.*aspect = true;
-        return &element;
-    };
-    const std::vector marked{mark(bar, &UniElement::cacheRectTransform), mark(shade, &UniElement::cacheRectTransform),
-                             mark(figures, &UniElement::cacheLayoutGroup)};
+    const std::vector marked{Mark(bar, &UniElement::cacheRectTransform), Mark(shade, &UniElement::cacheRectTransform),
+                             Mark(figures, &UniElement::cacheLayoutGroup)};
     canvas.Record(marked, [&](const ResolutionInfo& resolution) {
         const bool isPortrait = resolution.ratio() <= 1;
         RectOf(bar).Dock(isPortrait ? 1 : 0, isPortrait ? kTopBarHeight : kBarHeight);
@@ -78,6 +79,11 @@ Hud BuildHud(BaseUIController& controller) {
     UI::RectTransform& topBar = BuildTopBar(controller, canvas);
 
     auto& themes = TemplateOf<ThemeDialog>("Theme sheet").Instantiate(&root);
+    canvas.Record({Mark(themes.Owner(), &UniElement::cacheRectTransform)}, [&](const ResolutionInfo& resolution) {
+        // A wide sheet has each tab's themes in one row.
+        const glm::vec2 size = resolution.designCanvasSize;
+        RectOf(themes.Owner()).anchorMax.y = (size.x > 800 ? 290 : 440) / size.y;
+    });
     auto& settings = TemplateOf<SettingDialog>("Settings sheet").Instantiate(&root);
     controller.Connect(topBar, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);
 

@@ -1,13 +1,15 @@
 // The shipped pictures and sounds, read by the libraries that the game reads them with.
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <span>
 #include <sstream>
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include "cardgame/themes/theme_manager.h"
+#include "platform/core/application.h"
 
 namespace {
 
@@ -34,17 +36,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     std::istringstream stream(text);
     for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
     return pieces;
-}
-
-// The cards that a template such as "1-13:H,D" or "11,12:S" stands for.
-void AddCardsOf(const std::string& cardTemplate, std::set<std::string>& cards) {
-    const std::vector<std::string> parts = Split(cardTemplate, ':');
-    for (const std::string& ranks : Split(parts.at(0), ',')) {
-        const std::vector<std::string> ends = Split(ranks, '-');
-        for (int rank = std::stoi(ends.front()); rank <= std::stoi(ends.back()); ++rank) {
-            for (const std::string& suit : Split(parts.at(1), ',')) cards.insert(std::to_string(rank) + suit);
-        }
-    }
 }
 
 TEST(ArtTest, EveryPictureDrawsSomething) {
@@ -76,17 +67,12 @@ TEST(ArtTest, EverySpriteThatAListNamesExists) {
 }
 
 TEST(ArtTest, EveryFrontCoversAll52Cards) {
-    std::set<std::string> deck;
-    AddCardsOf("1-13:C,D,H,S", deck);
-    ASSERT_THAT(deck, SizeIs(52));
-
-    const json fronts = List("themes.json").at("cardFronts");
-    EXPECT_THAT(fronts, SizeIs(3));
-    for (const json& front : fronts) {
-        for (const char* rows : {"ranks", "smallSuits", "bigSuits"}) {
-            std::set<std::string> covered;
-            for (const json& row : front.at(rows)) AddCardsOf(row.at("template"), covered);
-            EXPECT_EQ(covered, deck) << front.at("id") << " " << rows;
+    Application::SetAssetsPath(kAssets);
+    const auto themes = Solitaire::ThemeManager::Load();
+    EXPECT_THAT(themes->CardFrontThemes(), SizeIs(3));
+    for (const Solitaire::CardFrontTheme& front : themes->CardFrontThemes()) {
+        for (int card = 0; card < 52; ++card) {
+            EXPECT_NO_THROW(front.GetCardSprites(Solitaire::Rank(card / 4 + 1), Solitaire::Suit(card % 4)));
         }
     }
 }

@@ -1,32 +1,10 @@
-// A harness with what the start-up leaves behind for a table: records, timings, themes and a screen watcher.
+// A harness in which the parts of a table can be built.
 #pragma once
 
-#include "cardgame/themes/theme_manager.h"
-#include "cardgame/ui/common_user_data.h"
-#include "cardgame/ui/device_screen.h"
-#include "cardgame/ui/kit.h"
-#include "cardgame/ui/shared_ui_config.h"
 #include "support/harness.h"
+#include "support/table_services.h"
 
 namespace Testing {
-
-inline void ProvideTableServices() {
-    using namespace Solitaire;
-
-    GameCore::TypeCollector::Load(CommonTypes());
-    const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-    records->Load();
-    Locator<GameCore::IDataSystem>::Set(records);
-    Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
-
-    const auto themes = ThemeManager::Load();
-    themes->SetCardFrontTheme("", false);
-    themes->SetCardBackTheme("", false);
-    themes->SetBackgroundTheme("", false);
-    Locator<ThemeManager>::Set(themes);
-
-    Object::Create("Screen watcher").Add<DeviceScreen>();
-}
 
 class TableHarness : public Harness {
 public:

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "cardgame/ui/back_key_signal_bus.h"
-#include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/slide.h"
 
 namespace Solitaire {
@@ -27,7 +26,6 @@ void BaseUIController::Connect(UI::RectTransform& topBar, BottomControlBar& bott
 }
 
 void BaseUIController::OnCreate() {
-    _commonUserData = &Record<CommonUserData>();
     DeviceScreen::OnChanged.Add({this, &BaseUIController::OnOrientationChanged});
 }
 
@@ -67,7 +65,7 @@ void BaseUIController::OnBackKeyPressed() {
 }
 
 void BaseUIController::ToggleBottomBar() {
-    if (!_commonUserData->autoHideBottomBar || _bottomBar->IsTransiting() || _isShowdialog) return;
+    if (!_commonUserData.autoHideBottomBar || _bottomBar->IsTransiting() || _isShowdialog) return;
 
     if (IsShowBottomBar()) {
         HideBottomBar(kBarTime, 0);

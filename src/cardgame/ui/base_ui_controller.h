@@ -5,11 +5,11 @@
 #include "cardgame/game_types.h"
 #include "cardgame/ui/base_bottom_dialog.h"
 #include "cardgame/ui/bottom_control_bar.h"
+#include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/device_screen.h"
 
 namespace Solitaire {
 
-class CommonUserData;
 class RateMeDialog;
 class StandardDialog;
 class ToastNotification;
@@ -57,7 +57,7 @@ private:
     Handle<BottomControlBar> _bottomBar;
     Handle<BaseBottomDialog> _themeDialog;
     Handle<BaseBottomDialog> _settingDialog;
-    const CommonUserData* _commonUserData = nullptr;
+    const CommonUserData& _commonUserData = Record<CommonUserData>();
     Handle<BaseBottomDialog> _openingDialog;
     bool _isShowdialog = false;  // a sheet is open or still closing
     bool _areBarsWithheld = false;

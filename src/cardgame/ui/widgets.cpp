@@ -126,8 +126,8 @@ UI::Image& Paint(Object& object, Color color, const std::string& sprite) {
 }
 
 UI::Image& Raise(Object& object, Color color, const std::string& sprite) {
-    auto& shadow = Paint(Overlay(object, "Shadow"), Color(0, 0, 0, 0.45f), "ui/shadow");
-    shadow.Rect().Stretch(Padding::All(-kShadowReach * shadow.spriteScale)).anchoredPosition.y -= kHair;
+    auto& shadow = Paint(Overlay(object, "Shadow"), Color(0, 0, 0, 0.9f), "ui/shadow");
+    shadow.Rect().Stretch(Padding::All(-kShadowReach * shadow.spriteScale)).anchoredPosition.y -= 2;
 
     auto& paper = Paint(Overlay(object, "Paper"), color, sprite);
     paper.raycastTarget = true;

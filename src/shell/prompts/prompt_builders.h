@@ -5,7 +5,8 @@
 
 namespace Solitaire::Widgets {
 
-// A dialog's heading and its text, which scrolls on a screen that is too low for it.
+// A dialog's emblem, its heading and its text, which scrolls on a screen that is too low for it.
+void DialogIcon(Object& panel, const std::string& icon);
 UI::Text& DialogTitle(Object& panel, std::string text);
 UI::Text& DialogText(Object& panel, std::string text);
 
