@@ -11,6 +11,7 @@ bool debugBuild = false;
 bool debugBuild = true;
 #endif
 
+PlatformId runningOn = PlatformId::Desktop;
 std::filesystem::path persistentDataPath;
 std::filesystem::path assetsPath;
 int targetFrameRate = 30;
@@ -19,6 +20,14 @@ int targetFrameRate = 30;
 
 std::string_view Version() {
     return SOLITAIRE_VERSION;
+}
+
+PlatformId RunningOn() {
+    return runningOn;
+}
+
+void SetRunningOn(PlatformId platform) {
+    runningOn = platform;
 }
 
 bool IsDebugBuild() {

@@ -8,6 +8,12 @@ namespace Application {
 
 std::string_view Version();
 
+enum class PlatformId { Desktop, Android, IOS };
+
+// The desktop, unless a port says otherwise.
+PlatformId RunningOn();
+void SetRunningOn(PlatformId platform);
+
 // Switches the developers' diagnostics on. It starts out as the build type says.
 bool IsDebugBuild();
 void SetDebugBuild(bool isDebugBuild);

@@ -1,9 +1,8 @@
 #include "spider/rules/solution_text.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
+#include "platform/core/strings.h"
 #include "spider/rules/deal_cards_command.h"
 #include "spider/rules/move_cards_command.h"
 #include "spider/rules/reveal_card_command.h"
@@ -11,23 +10,11 @@
 namespace Solitaire::Spider {
 namespace {
 
-// Empty pieces count, so there is always at least one.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-        pieces.push_back(text.substr(0, end));
-    }
-    pieces.push_back(text);
-    return pieces;
-}
+using Strings::Split;
 
 int Number(std::string_view field) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (error != std::errc() || end != field.data() + field.size()) {
-        throw std::invalid_argument(fmt::format("The solution has \"{}\" where a number belongs", field));
-    }
-    return number;
+    if (const auto number = Strings::ParseInt(field)) return *number;
+    throw std::invalid_argument(fmt::format("The solution has \"{}\" where a number belongs", field));
 }
 
 std::shared_ptr<Command> ParseCommand(std::string_view text) {
