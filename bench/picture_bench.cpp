@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -6,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "cardgame/board/board_builders.h"
-#include "framework/runner.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -36,8 +34,7 @@ struct Table {
     }
 
     Table() {
-        const Bench::ScratchFolder folder;
-        Application::SetPersistentDataPath(folder.path);
+        Application::SetPersistentDataPath(Bench::ScratchFolder());
         Testing::ProvideTableServices();
         world.Build([] {
             BuildBoard();
@@ -45,7 +42,8 @@ struct Table {
         });
         for (int i = 0; i < 104; ++i) {
             auto& card = TemplateOf<CardRenderer>("Card").Instantiate();
-            card.UpdateSprites(Locator<ThemeManager>::Instance()->GetCardSprites({Suit(i % 4), Rank(i % 13 + 1), true}));
+            card.UpdateSprites(
+                Locator<ThemeManager>::Instance()->GetCardSprites({Suit(i % 4), Rank(i % 13 + 1), true}));
             card.SetBaseScale(0.67f);
             card.SetReveal(true);
             cards.emplace_back(&card);

@@ -1,25 +1,18 @@
 #include "cardgame/themes/themes.h"
 
-#include <charconv>
-#include <ranges>
 #include <utility>
+
+#include "platform/core/strings.h"
 
 namespace Solitaire {
 namespace {
 
 using GameCore::JsonNode;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
+using Strings::Split;
 
 int ParseRank(std::string_view text) {
-    int rank = 0;
-    if (std::from_chars(text.begin(), text.end(), rank).ptr != text.end() || rank < 1 || rank > kCardsPerSuit) {
-        throw std::out_of_range("not a rank");
-    }
+    const int rank = Strings::ParseInt(text).value_or(0);
+    if (rank < 1 || rank > kCardsPerSuit) throw std::out_of_range("not a rank");
     return rank;
 }
 

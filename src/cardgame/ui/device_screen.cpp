@@ -11,9 +11,8 @@ void DeviceScreen::Watch() {
     if (std::exchange(_previousOrientation, device) != device) {
         if (device == Portrait || device == PortraitUpsideDown) Orientation = Orientation::Portrait;
         if (device == LandscapeLeft || device == LandscapeRight) Orientation = Orientation::Landscape;
-        _reportedShape = Screen::Current();
         StartCoroutine(ReportWhenSizeAgrees());
-    } else if (Screen::Current() != _reportedShape && SizeAgrees()) {
+    } else if (Screen::Current() != _reportedShape && _waits == 0) {
         StartCoroutine(ReportWhenSizeAgrees());
     }
 }
@@ -23,7 +22,9 @@ bool DeviceScreen::SizeAgrees() {
 }
 
 Platform::Routine DeviceScreen::ReportWhenSizeAgrees() {
+    ++_waits;
     co_await Platform::WaitUntil(SizeAgrees);
+    --_waits;
     _reportedShape = Screen::Current();
     OnChanged(Orientation);
 }

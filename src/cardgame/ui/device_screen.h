@@ -24,10 +24,11 @@ private:
 
     void Watch();
     static bool SizeAgrees();
-    static Platform::Routine ReportWhenSizeAgrees();
+    Platform::Routine ReportWhenSizeAgrees();
 
     static inline Screen::DeviceOrientation _previousOrientation{};
-    static inline Screen::Shape _reportedShape;
+    Screen::Shape _reportedShape;
+    int _waits = 0;
 };
 
 }  // namespace GameCore::UniversalUI

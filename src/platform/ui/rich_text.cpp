@@ -1,10 +1,11 @@
 #include "platform/ui/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <utility>
+
+#include "platform/core/strings.h"
 
 namespace Platform::UI {
 namespace {
@@ -56,10 +57,8 @@ private:
             _colors.push_back(*color);
         } else if (const auto name = Between(tag, "sprite name=\"", "\""); name && _sprites.contains(*name)) {
             AddToWord({.sprite = _sprites.find(*name)->second});
-        } else if (const auto percent = Between(tag, "pos=", "%")) {
-            int value = 0;
-            if (std::from_chars(percent->begin(), percent->end(), value).ptr != percent->end()) return false;
-            TabTo(value / 100.f);
+        } else if (const auto percent = Strings::ParseInt(Between(tag, "pos=", "%").value_or(""))) {
+            TabTo(*percent / 100.f);
         } else {
             return false;
         }

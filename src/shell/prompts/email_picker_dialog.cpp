@@ -10,12 +10,12 @@
 namespace Solitaire {
 
 std::string EmailClient::GetUrl(const std::string& to, const std::string& subject, const std::string& body) const {
-    std::string url = Strings::Replace(urlTemplate, "__to__", Platform::EscapeUrl(to));
-    url = Strings::Replace(url, "__subject__", Platform::EscapeUrl(subject));
-    url = Strings::Replace(url, "__body__", Platform::EscapeUrl(body));
+    std::string url = Strings::ReplaceAll(urlTemplate, "__to__", Platform::EscapeUrl(to));
+    url = Strings::ReplaceAll(url, "__subject__", Platform::EscapeUrl(subject));
+    url = Strings::ReplaceAll(url, "__body__", Platform::EscapeUrl(body));
 
     // Mail programs take a plus for a plus.
-    return Strings::Replace(url, "+", "%20");
+    return Strings::ReplaceAll(url, "+", "%20");
 }
 
 void EmailPickerDialog::SendEmail(std::string to, std::string subject, std::string body) {

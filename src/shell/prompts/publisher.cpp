@@ -17,7 +17,7 @@ std::string Publisher::PrivacyPolicyUrl() const {
 
     std::string url = "file://";
     for (const auto& step : absolute(Application::AssetsPath() / privacyPolicy).relative_path()) {
-        url += "/" + Strings::Replace(Platform::EscapeUrl(step.string()), "+", "%20");
+        url += "/" + Strings::ReplaceAll(Platform::EscapeUrl(step.string()), "+", "%20");
     }
     return url;
 }
