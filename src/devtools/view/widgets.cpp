@@ -19,6 +19,7 @@ using Value = VariableInfo::Value;
 // In ems.
 constexpr float kIndent = .9f;
 constexpr float kIconColumn = 2.1f;
+constexpr float kTextIconColumn = 1.5f;
 constexpr float kPlatePadding = .6f;
 
 constexpr float kLabelShare = .4f;
@@ -55,7 +56,7 @@ void TextRow(const UI::ViewBuilder::Row& row) {
     if (!row.node->icon.empty()) {
         const ImVec2 corner = ImGui::GetCursorScreenPos();
         DrawIcon(row.node->icon, {corner.x + Em(.45f), corner.y + Em(.5f)}, kQuietText);
-        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + Em(kIconColumn - kIndent));
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + Em(kTextIconColumn));
     }
     ImGui::TextWrapped("%s", row.text.c_str());
 }
