@@ -103,7 +103,9 @@ void Harness::TurnWheel(float notches) {
 }
 
 void Harness::PressBackKey() {
-    Post({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        Post({.key = {.type = type, .keysym = {.scancode = SDL_SCANCODE_ESCAPE, .sym = SDLK_ESCAPE}}});
+    }
     RunFrames();
 }
 

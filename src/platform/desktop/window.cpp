@@ -8,6 +8,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/desktop/input_events.h"
+#include "platform/desktop/overlay_host.h"
 #include "platform/desktop/painter.h"
 #include "platform/desktop/rasteriser.h"
 #include "platform/desktop/speaker.h"
@@ -67,6 +68,7 @@ struct Window::Parts {
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Typeface typeface;
     Painter painter{*renderer, typeface};
+    OverlayHost overlay{*window, *renderer};
     Speaker speaker;
 
     Platform::Picture shown;
@@ -100,7 +102,10 @@ bool Window::Step(Platform::World& world) {
     if (_isClosed) return false;
 
     world.SetPaused(_isMinimised);
-    if (!_isMinimised) world.RunFrame([&] { Show(world); });
+    if (_isMinimised) return true;
+
+    if (_parts->overlay.Update()) _parts->isDamaged = true;
+    world.RunFrame([&] { Show(world); });
     return true;
 }
 
@@ -109,7 +114,7 @@ void Window::TakeEvents() {
     ReportShape();
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        ReportInput(event, *_parts->window);
+        if (!_parts->overlay.Take(event)) ReportInput(event, *_parts->window);
         if (event.type == SDL_QUIT) _isClosed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) _parts->painter.ForgetTextures();
         if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) _parts->isDamaged = true;
@@ -134,9 +139,14 @@ void Window::Show(Platform::World& world) {
 
     std::swap(parts.shown, parts.next);
     parts.painter.Paint(parts.shown);
+    parts.overlay.Paint();
     SDL_RenderPresent(parts.renderer.get());
     parts.isDamaged = false;
     ++parts.paintedFrames;
+}
+
+void Window::SetOverlay(Platform::Overlay& overlay) {
+    _parts->overlay.Set(&overlay);
 }
 
 void Window::Resize(glm::ivec2 size) {
@@ -146,6 +156,7 @@ void Window::Resize(glm::ivec2 size) {
 void Window::SaveFrame(const std::filesystem::path& file) {
     // What has been presented can no longer be read.
     _parts->painter.Paint(_parts->shown);
+    _parts->overlay.Paint();
 
     const glm::ivec2 size = _parts->shown.size;
     const SDL_Rect whole{0, 0, size.x, size.y};

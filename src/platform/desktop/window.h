@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/front_end.h"
+#include "platform/core/overlay.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/world.h"
 
@@ -31,6 +32,9 @@ public:
 
     // Takes the events that have come and, unless minimised, runs one frame. False once the window has been closed.
     bool Step(Platform::World& world);
+
+    // From now on, and for as long as the overlay lives, the backquote key shows and hides it.
+    void SetOverlay(Platform::Overlay& overlay);
 
     void Resize(glm::ivec2 size);
 

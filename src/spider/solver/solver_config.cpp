@@ -30,4 +30,12 @@ void SolverConfig::MapFields(GameCore::JsonNode& json) {
     json.Field("saveFolder", saveFolder);
 }
 
+void SolverConfig::ListFields(PocketTerminal::FieldList& fields) {
+    fields.Add("maxThreads", maxThreads, kThreadRange);
+    fields.Add("from", from);
+    fields.Add("to", to);
+    fields.Add("maxStep", maxStep);
+    fields.Add("saveFolder", saveFolder);
+}
+
 }  // namespace Solitaire::Spider::Solver

@@ -1,13 +1,16 @@
-// The settings of a batch over a range of seeds, and the shape of "config.json".
+// The settings of a batch over a range of seeds, as the console edits them, and the shape of "config.json".
 #pragma once
 
 #include <string>
 
+#include "devtools/command.h"
 #include "persistence/json_node.h"
 
 namespace Solitaire::Spider::Solver {
 
-struct SolverConfig {
+struct SolverConfig : PocketTerminal::Command {
+    static constexpr PocketTerminal::Range kThreadRange{0, 32};
+
     // What the console asks before it starts a batch. A config file may also name a single seed, or none.
     bool IsValid() const { return from < to && maxStep > 0 && WhyItCannotRun().empty(); }
 
@@ -19,6 +22,7 @@ struct SolverConfig {
     int SeedAt(int index) const;
 
     void MapFields(GameCore::JsonNode& json);
+    void ListFields(PocketTerminal::FieldList& fields) override;
 
     int maxThreads = 2;
     int from = 10'000'000;
