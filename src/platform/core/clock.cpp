@@ -74,6 +74,10 @@ int64_t UnixSeconds() {
     return floor<seconds>(SinceEpoch()).count();
 }
 
+double UnixTime() {
+    return duration<double>(SinceEpoch()).count();
+}
+
 int64_t LocalSeconds() {
     return floor<seconds>(LocalSinceEpoch()).count();
 }

@@ -22,6 +22,9 @@ double RealTimeSinceStartup();
 // Whole seconds since 1970-01-01 UTC.
 int64_t UnixSeconds();
 
+// The same, with the fraction.
+double UnixTime();
+
 // Whole seconds since 1970-01-01 as the clock on the wall shows them.
 int64_t LocalSeconds();
 

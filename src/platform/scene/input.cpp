@@ -3,6 +3,8 @@
 #include <deque>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace Input {
 namespace {
 
@@ -21,6 +23,7 @@ struct Frame {
 } frame;
 
 std::optional<glm::vec2> hover;
+Platform::Callback<> backKeyCaptor;
 
 void Report(TouchPhase phase, glm::vec2 position) {
     reported.touches.push_back({phase, position});
@@ -53,6 +56,10 @@ float Wheel() {
 
 bool IsBackKeyDown() {
     return frame.isBackKeyDown;
+}
+
+void CaptureBackKey(Platform::Callback<> onPress) {
+    backKeyCaptor = std::move(onPress);
 }
 
 void ReportPress(Finger finger, glm::vec2 position) {
@@ -93,6 +100,7 @@ void ReportBackKey() {
 void BeginFrame() {
     frame = {NextTouch(), std::exchange(reported.wheel, 0.f), reported.backKeyPresses > 0};
     if (frame.isBackKeyDown) --reported.backKeyPresses;
+    if (backKeyCaptor && std::exchange(frame.isBackKeyDown, false)) Log::Guard(backKeyCaptor);
 }
 
 }  // namespace Input

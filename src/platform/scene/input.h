@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/callback.h"
+
 namespace Input {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -22,6 +24,9 @@ std::optional<Touch> FirstTouch();
 std::optional<glm::vec2> Hover();  // where the mouse rests or moves; a finger does not hover
 float Wheel();                     // notches away from the player
 bool IsBackKeyDown();              // once per press
+
+// For something that covers the whole game: while its object lives, it alone hears of the back key.
+void CaptureBackKey(Platform::Callback<> onPress);
 
 // For the front end. While one finger is down, all others are ignored.
 using Finger = int64_t;
