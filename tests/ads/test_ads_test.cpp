@@ -111,9 +111,12 @@ TEST_F(TestAdsThreadsTest, AnInterstitialSparesTheFirstDayAndThenHoldsTheScreenU
     EXPECT_FALSE(IsShown("TestAd"));
 
     Clock::Advance(24 * 60 * 60);
+    Press({1, 1});
     SignalHub::Fire<NewGameSignal>();
-    RunFrames();
+    RunFrames(3);
     EXPECT_TRUE(Platform::UI::IsPointerOverUI({1, 1}));
+    EXPECT_FALSE(Input::FirstTouch()) << "a drag carries on beneath the ad";
+    Release();
     Resize(780, 360);
     Photograph("test_ad_interstitial");
 

@@ -1,9 +1,5 @@
 // The spider-solver program, as a shell sees it.
-#include <cstdio>
-
-#include <sys/wait.h>
-
-#include "support/sandbox.h"
+#include "app/program_run.h"
 
 namespace {
 
@@ -11,19 +7,8 @@ using namespace testing;
 using namespace Testing;
 
 struct SpiderSolverProgramTest : Sandbox {
-    struct Ending {
-        int exitCode;
-        Lines output;
-    };
-
-    Ending Run(const std::string& arguments) const {
-        const std::string command = fmt::format("cd '{}' && '{}' {} 2>&1", folder.string(), SPIDER_SOLVER, arguments);
-        std::FILE* program = popen(command.c_str(), "r");
-        Lines output;
-        for (char line[1000]; program && std::fgets(line, sizeof line, program);) output.emplace_back(line);
-        const int status = program ? pclose(program) : -1;
-        EXPECT_TRUE(WIFEXITED(status));
-        return {WEXITSTATUS(status), output};
+    ProgramRun::Ending Run(const std::string& arguments) const {
+        return ProgramRun(folder, SPIDER_SOLVER, arguments).Wait();
     }
 };
 

@@ -1,3 +1,6 @@
+#include <thread>
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "framework/runner.h"
@@ -150,6 +153,22 @@ TEST_F(WindowTest, AFrameIsPaintedOnlyWhenItWouldLookDifferent) {
 
     PostChange(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_EQ(paintedIn(20), 1);
+}
+
+using WindowThreadsTest = WindowTest;
+
+TEST_F(WindowThreadsTest, ALargePictureIsSketchedAtOnceAndFinishedAside) {
+    AddTile({0, 0, 0}, kWhite).Owner().localScale *= 20;
+    EXPECT_EQ(RedAt(0, 0), 255);
+
+    // Painting goes on for as long as the sketch is on the screen.
+    int64_t painted = 0;
+    RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::exchange(painted, window.PaintedFrames()) == window.PaintedFrames();
+    });
+    EXPECT_GT(painted, 1);
+    EXPECT_EQ(RedAt(0, 0), 255);
 }
 
 using DisplayTest = Testing::Sandbox;

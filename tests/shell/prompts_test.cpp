@@ -75,8 +75,11 @@ TEST_F(PromptTest, OnlyAnOlderVersionIsSentToTheStoreAndItNeverGetsPast) {
     Answer("dialog_accept");
     infos.forceUpdateUrl = "https://update.example";
     Answer("dialog_accept");
+    infos.forceUpdateUrl = "file:///bin/sh";
+    Answer("dialog_accept");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("file:///bin/sh")));
     EXPECT_THAT(window.openedUrls, ElementsAre("https://store.example", "https://update.example"));
-    EXPECT_THAT(trace, ElementsAre("show", "click", "click"));
+    EXPECT_THAT(trace, ElementsAre("show", "click", "click", "click"));
     EXPECT_FALSE(IsShown("dialog_cancel"));
     EXPECT_EQ(gate->State(), JobState::Running);
 }

@@ -9,7 +9,7 @@ namespace Testing {
 class TableHarness : public Harness {
 public:
     // The shapes that every screen must suit.
-    static constexpr glm::ivec2 kShapes[] = {{360, 780},  {540, 960},  {768, 1024},
+    static constexpr glm::ivec2 kShapes[] = {{360, 780},  {540, 960},  {780, 360},  {768, 1024},
                                              {1024, 768}, {1280, 720}, {1920, 1080}};
 
     TableHarness() { ProvideTableServices(); }

@@ -1,11 +1,8 @@
-#include "table/hud.h"
-
-#include "cardgame/board/board_builders.h"
 #include "cardgame/signals.h"
 #include "cardgame/ui/back_key_signal_bus.h"
-#include "cardgame/ui/widgets.h"
 #include "shell/prompts/standard_dialog.h"
 #include "shell/prompts/toast_notification.h"
+#include "support/sample_table.h"
 #include "support/table_harness.h"
 
 namespace Solitaire {
@@ -14,32 +11,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The shared furniture around a table without a game.
-class HudTest : public Testing::TableHarness {
+class HudTest : public Testing::TableHarness, public Testing::SampleTable {
 public:
     HudTest() {
-        world.Build([&] {
-            view = &BuildBoard().cameraAutoSize;
-            ui = &Object::Create("UI").Add<BaseUIController>();
-            const Hud hud = BuildHud(*ui);
-            Widgets::BarButton(hud.buttonRow, "new_game", "New Game", "new_game");
-            Widgets::BarButton(hud.buttonRow, "view_solution", "Solution", "solution").button.interactable = false;
-            Widgets::BarButton(hud.buttonRow, "hint", "Hint", "hint");
-            Widgets::BarButton(hud.buttonRow, "undo", "Undo", "undo");
-
-            Object& page = hud.settings.BuildTab("setting_tab_setting", "Settings", "settings");
-            Widgets::AsColumn(page, {.padding = UI::Padding::All(Look::kMargin)});
-            radios = &Widgets::Choice(page, "Screen", {"Portrait", "Landscape", "Auto"});
-            toggle = &Widgets::Switch(page, "Game Assistant", "Dims the cards that cannot move");
-            slider = &Widgets::PercentSlider(page, "Sound effects");
-            for (int i = 0; i < 12; ++i) Widgets::Switch(page, fmt::format("Switch {}", i)).SetIsOn(i % 2);
-            hud.settings.BuildTab("setting_tab_statistic", "Statistics", "statistics");
-            hud.settings.BuildTab("setting_tab_about", "About", "about");
-        });
-        ui->textScore->SetText("Score 1234");
-        ui->textTimer->SetText("Time 12:34");
-        ui->textGameNumber->SetText("<sprite name=\"random\"> #41234567");
-        radios->SetActiveIndex(2);
+        world.Build([&] { static_cast<SampleTable&>(*this) = Testing::BuildSampleTable(); });
         RunFrames();
     }
 
@@ -63,30 +38,6 @@ public:
     }
 
     Platform::Box BoxOf(const std::string& path) { return UI::RectTransform::Of(Find(path)).OnScreen().box; }
-
-    // Ten columns across the view.
-    void LayCards() {
-        if (Object* old = TryFind("Cards")) old->Destroy();
-        Object& cards = Object::Create("Cards");
-        const float pitch = view->Width() / 10.2f;
-        for (int i = 0; i < 60; ++i) {
-            auto& card = TemplateOf<CardRenderer>("Card").Instantiate(&cards);
-            card.UpdateSprites(
-                Locator<ThemeManager>::Instance()->GetCardSprites({Suit(i % 4), Rank(i % 13 + 1), true}));
-            card.SetBaseScale(pitch * 0.95f / CardDesign::Get().size.x);
-            card.SetReveal(i >= 10);
-            card.ShowCover(i % 10 == 3 && i >= 10);
-            card.ShowHighLight(i == 55, SharedUIConfig::Current().inGame.ColorHintHighlight);
-            card.Owner().SetPosition(
-                {(i % 10 - 4.5f) * pitch, view->Top() - 1 - pitch * (0.9f + i / 10 * 0.48f), -i / 10});
-        }
-    }
-
-    Handle<CameraAutoSize> view;
-    Handle<BaseUIController> ui;
-    Handle<RadioButtons> radios;
-    Handle<ToggleButton> toggle;
-    Handle<UI::Slider> slider;
 };
 
 TEST_F(HudTest, EverythingFitsEveryShape) {
@@ -103,7 +54,6 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);
-        LayCards();
         RunSeconds(0.3);
         for (const char* button : {"setting", "theme", "new_game", "hint", "undo"}) expectTouchable(button);
         EXPECT_TRUE(BoxOf("Timer").Overlap(BoxOf("setting")).IsEmpty());
@@ -223,6 +173,9 @@ TEST_F(HudTest, ControlsReportWhatThePlayerSets) {
 
     Tap("Slider");
     EXPECT_EQ(TextOf("Sound effects/Value"), "50%");
+    const glm::vec2 offCentre = BoxOf("Slider").Centre() + glm::vec2(40, 0);
+    Drag(offCentre, offCentre + glm::vec2(5, 60));
+    EXPECT_EQ(TextOf("Sound effects/Value"), "50%") << "a swipe that scrolls the page";
     Drag(BoxOf("Slider").Centre(), {2000, 0});
     EXPECT_EQ(slider->Value(), 1);
 }

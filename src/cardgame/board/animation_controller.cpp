@@ -1,6 +1,7 @@
 #include "cardgame/board/animation_controller.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/runner.h"
 #include "platform/tween/player.h"
@@ -8,6 +9,11 @@
 namespace Solitaire {
 
 using GameCore::Runner;
+
+void AnimationController::SetTimeScale(float timeScale) {
+    if (!(timeScale > 0)) throw std::invalid_argument("An animation's time scale must be above 0");
+    _timeScale = timeScale;
+}
 
 AnimationController::~AnimationController() {
     while (const Tween::Ptr sequence = FirstUnfinished()) sequence->Kill();

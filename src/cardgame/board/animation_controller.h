@@ -31,8 +31,8 @@ public:
     bool IsPlaying() const { return !_sequences.empty(); }
     bool IsPlayingAndNotUndoing() const { return _sequences.upper_bound(0) != _sequences.end(); }
 
-    // For the sequences that start from now on.
-    void SetTimeScale(float timeScale) { _timeScale = timeScale; }
+    // For the sequences that start from now on. Throws unless it is above 0, for they would never end.
+    void SetTimeScale(float timeScale);
 
     // Raised when a line ends and no sequence is waiting. Another line's last one may still be playing.
     Platform::CallbackList<> OnAnimationCompleted;

@@ -36,10 +36,6 @@ void FadeBackdrop(UI::Image& backdrop, float alpha, float time) {
     backdrop.DoFade(alpha, time);
 }
 
-void BaseDialog::OnCreate() {
-    _imgBackgroundAlpha = std::exchange(_imgBackground->color.a, 0.f);
-}
-
 void BaseDialog::PlayShowAnimation() {
     Owner().SetActive(true);
     FadeBackdrop(*_imgBackground, _imgBackgroundAlpha, SharedUIConfig::Current().dialog.animShowTime);

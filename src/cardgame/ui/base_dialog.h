@@ -27,7 +27,6 @@ protected:
     // Gives this dialog both, leaves it inactive, and returns the panel's object.
     Object& BuildFrame(float width = kPanelWidth);
 
-    void OnCreate() override;
     virtual void PlayShowAnimation();
     virtual void PlayHideAnimation(HideCompletion completion);
 

@@ -1,5 +1,7 @@
 // What the kit's dialogs, sheets and cells look like.
 
+#include <utility>
+
 #include "cardgame/ui/base_bottom_dialog.h"
 #include "cardgame/ui/base_dialog.h"
 #include "cardgame/ui/widgets.h"
@@ -28,6 +30,7 @@ UI::CanvasGroup& BaseDialog::BuildPanel(Object& parent, std::string name, float 
 Object& BaseDialog::BuildFrame(float width) {
     Owner().SetActive(false);
     _imgBackground = &BuildBackdrop(Owner());
+    _imgBackgroundAlpha = std::exchange(_imgBackground->color.a, 0.f);
     _canvasGroupPanel = &BuildPanel(Owner(), "Panel", width);
     return _canvasGroupPanel->Owner();
 }

@@ -8,12 +8,24 @@ namespace {
 
 using Platform::Artwork;
 
-constexpr int64_t kPixelBudget = 6'000'000;  // beyond it, what is not on the screen starts to go
-constexpr int kLargePixels = 500 * 500;
+constexpr int64_t kSparePixels = 4'000'000;  // kept beyond those on the screen
+constexpr int kQuickPixels = 500 * 500;
 
-// A background takes several frames' time to rasterise, so it waits for a resize to be well and truly over.
+// A sliced sprite is quick to put together at any size.
+bool IsSlow(const Artwork& artwork) {
+    return artwork.borderScale == 0 && artwork.width * artwork.height > kQuickPixels;
+}
+
+// A slow one waits for a resize to be well and truly over.
 int FramesToSettle(const Artwork& artwork) {
-    return artwork.width * artwork.height > kLargePixels ? 12 : 1;
+    return IsSlow(artwork) ? 12 : 1;
+}
+
+Artwork SketchOf(Artwork artwork) {
+    while (IsSlow(artwork)) {
+        for (int* length : {&artwork.width, &artwork.height, &artwork.cornerRadius}) *length -= *length / 2;
+    }
+    return artwork;
 }
 
 }  // namespace
@@ -21,23 +33,20 @@ int FramesToSettle(const Artwork& artwork) {
 const TextureCache::Entry& TextureCache::Get(const Artwork& artwork) {
     if (const auto known = _artworks.find(artwork); known != _artworks.end()) return Use(known->second);
 
-    if (Entry* standIn = StandInFor(artwork)) {
-        Wish& wish = _wanted.try_emplace(artwork, Wish{_frame, _frame}).first->second;
+    const Entry* standIn = StandInFor(artwork);
+    if (standIn || IsSlow(artwork)) {
+        const int64_t ripeAt = standIn ? _frame + FramesToSettle(artwork) : _frame;
+        Wish& wish = _wanted.try_emplace(artwork, Wish{ripeAt, _frame}).first->second;
         wish.last = _frame;
-        if (_frame - wish.since < FramesToSettle(artwork)) return Use(*standIn);
+        const bool isRipe = _frame >= wish.ripeAt;
+        if (isRipe && IsSlow(artwork) && !_slowSurface.valid()) {
+            _slowArtwork = artwork;
+            _slowSurface = std::async(std::launch::async, Rasterise, artwork);
+        }
+        if (!isRipe || IsSlow(artwork)) return standIn ? *standIn : Get(SketchOf(artwork));
         _wanted.erase(artwork);
     }
-
-    // One that fails is remembered as blank: it is logged once and the rest of the picture is painted.
-    Entry& entry = _artworks[artwork];
-    if (artwork.width > 0 && artwork.height > 0) {
-        Log::Guard([&] {
-            const Surface surface = Rasterise(artwork);
-            entry = Upload(surface);
-            entry.isOpaque = IsOpaque(*surface);
-        });
-    }
-    return Use(entry);
+    return Keep(artwork, [&] { return Rasterise(artwork); });
 }
 
 const TextureCache::Entry& TextureCache::Get(const Platform::Lettering& lettering) {
@@ -54,7 +63,10 @@ const TextureCache::Entry& TextureCache::Get(const Platform::Lettering& letterin
 
 void TextureCache::EndFrame() {
     std::erase_if(_wanted, [&](const auto& wanted) { return wanted.second.last < _frame; });
-    if (_pixels > kPixelBudget) Evict();
+    if (_slowSurface.valid() && _slowSurface.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Keep(_slowArtwork, [&] { return _slowSurface.get(); });
+    }
+    if (_pixels > kSparePixels) Evict();
     ++_frame;
 }
 
@@ -64,7 +76,7 @@ void TextureCache::Clear() {
     _pixels = 0;
 }
 
-TextureCache::Entry* TextureCache::StandInFor(const Artwork& artwork) {
+const TextureCache::Entry* TextureCache::StandInFor(const Artwork& artwork) {
     // Stretching would bend a sliced sprite's corners, and it is quick to put together anyway.
     if (artwork.borderScale > 0) return nullptr;
 
@@ -78,7 +90,20 @@ TextureCache::Entry* TextureCache::StandInFor(const Artwork& artwork) {
             nearest = &entry;
         }
     }
-    return nearest;
+    return nearest ? &Use(*nearest) : nullptr;
+}
+
+// One that fails is remembered as blank: it is logged once and the rest of the picture is painted.
+const TextureCache::Entry& TextureCache::Keep(const Artwork& artwork, const std::function<Surface()>& draw) {
+    Entry& entry = _artworks[artwork];
+    if (artwork.width > 0 && artwork.height > 0) {
+        Log::Guard([&] {
+            const Surface surface = draw();
+            entry = Upload(surface);
+            entry.isOpaque = IsOpaque(*surface);
+        });
+    }
+    return Use(entry);
 }
 
 TextureCache::Entry TextureCache::Upload(const Surface& surface) {
@@ -94,7 +119,11 @@ const TextureCache::Entry& TextureCache::Use(Entry& entry) const {
 }
 
 void TextureCache::Evict() {
-    for (int64_t age = 4096; age > 0 && _pixels > kPixelBudget; age /= 2) {
+    int64_t budget = kSparePixels;
+    for (const auto& [artwork, entry] : _artworks) {
+        if (entry.lastUsed == _frame) budget += entry.width * entry.height;
+    }
+    for (int64_t age = 4096; age > 0 && _pixels > budget; age /= 2) {
         const auto release = [&](const auto& item) {
             const bool isStale = _frame - item.second.lastUsed >= age;
             if (isStale) _pixels -= item.second.width * item.second.height;

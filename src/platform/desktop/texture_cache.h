@@ -1,9 +1,12 @@
 // Keeps sprites and texts as textures of the very size that they are shown at, so that painting is plain copying.
 //
 // While a size is still changing, in an animation or a resize, the nearest one at hand stands in for it. Only a size
-// that has held for a moment is worth rasterising.
+// that has held for a moment is worth rasterising. A picture as large as a background would hold up the frame, so
+// another thread draws it while a sketch stands in.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 
 #include "platform/desktop/typeface.h"
@@ -37,11 +40,12 @@ public:
 
 private:
     struct Wish {
-        int64_t since;
+        int64_t ripeAt;
         int64_t last;
     };
 
-    Entry* StandInFor(const Platform::Artwork& artwork);
+    const Entry* StandInFor(const Platform::Artwork& artwork);
+    const Entry& Keep(const Platform::Artwork& artwork, const std::function<Surface()>& draw);
     Entry Upload(const Surface& surface);
     const Entry& Use(Entry& entry) const;
     void Evict();
@@ -51,6 +55,8 @@ private:
     std::map<Platform::Artwork, Entry> _artworks;
     std::map<Platform::Lettering, Entry> _letterings;
     std::map<Platform::Artwork, Wish> _wanted;
+    Platform::Artwork _slowArtwork;
+    std::future<Surface> _slowSurface;
     int64_t _frame = 0;
     int64_t _pixels = 0;
 };

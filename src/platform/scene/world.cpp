@@ -114,7 +114,7 @@ void World::Draw(Picture& picture) {
 void World::DrawTree(const Object& object, Picture& picture) {
     if (!object._isActive) return;
     for (const auto& component : object._components) {
-        if (component->_isEnabled) component->OnDraw(picture);
+        if (component->_isEnabled) Log::Guard([&] { component->OnDraw(picture); });
     }
     for (const auto& child : object._children) DrawTree(*child, picture);
 }
@@ -132,7 +132,11 @@ void World::LoadPendingScene() {
         if (!root->_isKeptAcrossScenes) root->Destroy();
     }
     DestroyDoomed();
-    Log::Guard([&] { Build(_scenes.at(*name)); });
+    _hasSceneFailed = true;
+    Log::Guard([&] {
+        Build(_scenes.at(*name));
+        _hasSceneFailed = false;
+    });
 }
 
 void World::DestroyDoomed() {

@@ -29,6 +29,9 @@ public:
     // At the start of the next frame, replaces every root that is not kept across scenes. Throws for an unknown name.
     void LoadScene(const std::string& name);
 
+    // Whether the last scene's builder threw, which was logged. What it has left is of no use.
+    bool HasSceneFailed() const { return _hasSceneFailed; }
+
     // Runs a builder, holding back the OnCreate of what it adds until it returns. They then come in the order of
     // adding.
     void Build(const std::function<void()>& builder);
@@ -76,6 +79,7 @@ private:
     std::vector<Handle<Object>> _doomed;
     bool _isBuilding = false;
     bool _isPaused = false;
+    bool _hasSceneFailed = false;
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@ namespace Platform::UI {
 namespace {
 
 constexpr float kDepth = -100'000;
+constexpr float kLeastPixelsPerUnit = 0.92f;  // which keeps a control of 48 units 44 pixels large
 
 std::vector<Canvas*> enabledCanvases;  // back to front
 
@@ -69,7 +70,7 @@ void Canvas::OnDisable() {
 
 float CanvasScaler::PixelsPerUnit() const {
     const glm::vec2 ratio = Screen::Size() / referenceResolution;
-    return std::min(ratio.x, ratio.y);
+    return std::max(std::min(ratio.x, ratio.y), kLeastPixelsPerUnit);
 }
 
 bool IsPointerOverUI(glm::vec2 point) {

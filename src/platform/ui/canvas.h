@@ -30,7 +30,8 @@ private:
     int _sortingOrder;
 };
 
-// Makes the canvas as large as the reference in one direction, and at least as large in the other.
+// Makes the canvas as large as the reference in one direction, and at least as large in the other. A small
+// window gets fewer units instead, so that nothing becomes too small to read or touch.
 class CanvasScaler final : public Component {
 public:
     explicit CanvasScaler(glm::vec2 referenceResolution) : referenceResolution(referenceResolution) {}

@@ -81,9 +81,10 @@ void EventSystem::Move(glm::vec2 point) {
     if (!_pressed) return;
 
     const float threshold = kDragThreshold * RectTransform::Of(_pressed->Owner()).OnScreen().pixelsPerUnit;
-    if (!_pressed->TakesDrags() && distance(point, _pressPoint) > threshold) {
+    const glm::vec2 travel = point - _pressPoint;
+    if (!_pressed->TakesDrag(travel) && length(travel) > threshold) {
         Control* heir = ControlAbove(*_pressed);
-        while (heir && !heir->TakesDrags()) heir = ControlAbove(*heir);
+        while (heir && !heir->TakesDrag(travel)) heir = ControlAbove(*heir);
         if (heir) {
             Release(false);
             _pressed = heir;

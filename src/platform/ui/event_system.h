@@ -1,5 +1,5 @@
 // Hands the player's touches to the controls. A press goes to the nearest control at or above the object that was hit.
-// If it then travels and that control has no use for drags, the nearest one that has takes over, which is how a list
+// If it then travels and that control has no use for the drag, the nearest one that has takes over, which is how a list
 // can be scrolled by its buttons.
 #pragma once
 
@@ -20,7 +20,8 @@ public:
     bool interactable = true;
 
 protected:
-    virtual bool TakesDrags() const { return false; }
+    // The travel is counted from the press.
+    virtual bool TakesDrag(glm::vec2 /*travel*/) const { return false; }
 
     virtual void OnPress(glm::vec2 /*point*/) {}
     virtual void OnDrag(glm::vec2 /*point*/) {}

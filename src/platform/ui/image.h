@@ -18,8 +18,8 @@ public:
     float spriteScale = 1;       // canvas units per unit of the sprite, for its border and its native size
     bool preserveAspect = true;  // for a sprite without a border
     bool isEmptyWithoutSprite = false;
-    float cornerRadius = 0;
-    float fillAmount = 1;  // how much of it shows, from the left
+    float cornerRadius = 0;  // for a sprite; a plain fill stays square
+    float fillAmount = 1;    // how much of it shows, from the left
 
 private:
     void OnDraw(Picture& picture) override;

@@ -71,7 +71,8 @@ private:
             _lines.emplace_back();
             return;
         }
-        if (character == " " && !_isUnbreakable && !_word.empty() && _word.back().text != " ") EndWord();
+        const bool mayBreak = _width && !_isUnbreakable;
+        if (character == " " && mayBreak && !_word.empty() && _word.back().text != " ") EndWord();
         AddToWord({.text = std::string(character)});
     }
 

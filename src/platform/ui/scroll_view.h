@@ -23,7 +23,7 @@ public:
 private:
     float Range() const;
 
-    bool TakesDrags() const override { return Range() > 0; }
+    bool TakesDrag(glm::vec2) const override { return Range() > 0; }
     void OnPress(glm::vec2 point) override;
     void OnDrag(glm::vec2 point) override;
     bool OnWheel(float notches) override;

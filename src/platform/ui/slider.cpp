@@ -16,7 +16,26 @@ void Slider::SetValue(float value) {
     onValueChanged(value);
 }
 
+bool Slider::TakesDrag(glm::vec2 travel) const {
+    constexpr float kTremble = 3;  // pixels
+    return _isSliding || std::abs(travel.x) > std::max(std::abs(travel.y), kTremble);
+}
+
+void Slider::OnPress(glm::vec2 point) {
+    _pressPoint = point;
+    _isSliding = false;
+}
+
 void Slider::OnDrag(glm::vec2 point) {
+    _isSliding = TakesDrag(point - _pressPoint);
+    if (_isSliding) SlideTo(point);
+}
+
+void Slider::OnClick() {
+    if (!_isSliding) SlideTo(_pressPoint);
+}
+
+void Slider::SlideTo(glm::vec2 point) {
     const Box& track = _track->OnScreen().box;
     if (!track.IsEmpty()) SetValue((point.x - track.min.x) / track.Size().x);
 }

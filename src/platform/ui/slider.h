@@ -1,4 +1,5 @@
-// A value from 0 to 1 that is set by dragging a knob along a track.
+// A value from 0 to 1 that is set by a click or by dragging a knob along a track. A drag that sets off across the track
+// is left to the list that the slider lies in.
 #pragma once
 
 #include "platform/core/callback.h"
@@ -17,16 +18,20 @@ public:
     CallbackList<float> onValueChanged;  // only for a different value
 
 private:
-    bool TakesDrags() const override { return true; }
-    void OnPress(glm::vec2 point) override { OnDrag(point); }
+    bool TakesDrag(glm::vec2 travel) const override;
+    void OnPress(glm::vec2 point) override;
     void OnDrag(glm::vec2 point) override;
+    void OnClick() override;
     void OnLateFrame() override;
+    void SlideTo(glm::vec2 point);
     void ShowValue();
 
     Handle<RectTransform> _track;
     Handle<RectTransform> _fill;
     Handle<RectTransform> _knob;
     float _value = 0;
+    glm::vec2 _pressPoint{0};
+    bool _isSliding = false;
 };
 
 }  // namespace Platform::UI

@@ -20,8 +20,7 @@ bool IsTooOld(const AppInfos& infos) {
 void OpenUpdatePage() {
     SignalHub::Fire<ForceUpdateClickSignal>();
     const auto& infos = Record<AppInfos>();
-    const std::string& url = infos.forceUpdateUrl.empty() ? infos.StoreUrl() : infos.forceUpdateUrl;
-    if (!url.empty()) Platform::FrontEnd::Current().OpenUrl(url);
+    CommonUtils::OpenPage(infos.forceUpdateUrl.empty() ? infos.StoreUrl() : infos.forceUpdateUrl);
 }
 
 }  // namespace

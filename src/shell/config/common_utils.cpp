@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cardgame/pipeline/solitaire_serialization_binder.h"
+#include "platform/core/front_end.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 
@@ -28,6 +29,13 @@ std::string TimeToString(int time) {
     const int seconds = time % 60;
     if (hours == 0) return fmt::format("{:02}:{:02}", minutes, seconds);
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+}
+
+void OpenPage(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "market://", "itms-apps://"}) {
+        if (url.starts_with(scheme)) return Platform::FrontEnd::Current().OpenUrl(url);
+    }
+    Log::Warning("\"{}\" is not the address of a page", url);
 }
 
 const GameCore::JsonSettings& serializerSettings(const GameCore::TypeModule& gameTypes) {

@@ -1,4 +1,4 @@
-// The forms that versions, times and saved games take in both games.
+// The forms that versions, times, addresses and saved games take in both games.
 #pragma once
 
 #include <array>
@@ -17,6 +17,10 @@ int VersionNumber(std::string_view version);
 
 // Seconds as "59:59", or from an hour on as "01:00:00".
 std::string TimeToString(int time);
+
+// Opens a web or store page that the configuration names. That may come from a server, so any other kind of address,
+// such as a file's, is logged instead.
+void OpenPage(const std::string& url);
 
 // For the game in progress. A program runs one game, so they are built once, from the first caller's classes.
 const GameCore::JsonSettings& serializerSettings(const GameCore::TypeModule& gameTypes);

@@ -45,6 +45,7 @@ private:
     bool HasEarnedReward() const { return _secondsToReward && *_secondsToReward <= 0; }
 
     void OnCreate() override {
+        Input::ReportCancel();  // or a drag would carry on beneath it
         Input::CaptureBackKey({this, &TestAdPanel::Close});
         if (_secondsToReward) ShowCountdown();
     }

@@ -1,0 +1,82 @@
+#include "apps/launch/launch.h"
+
+#include <cstdlib>
+
+#include "apps/launch/command_line.h"
+#include "cardgame/ui/device_screen.h"
+#include "devtools/view/console_panel.h"
+#include "framework/runner.h"
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "platform/core/instance_lock.h"
+#include "platform/core/log.h"
+#include "platform/core/preferences.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/window.h"
+#include "platform/services/local/local_ads_network.h"
+#include "platform/services/local/local_services.h"
+#include "shell/prompts/toast_notification.h"
+
+namespace Solitaire {
+namespace {
+
+using Platform::LocalServices;
+using Platform::World;
+
+void SayThatTheMessageIsCopied() {
+    if (auto* toast = World::Current().Find<ToastNotification>()) {
+        toast->Show("Copied", "The message is on the clipboard. Paste it wherever you like.", 3);
+    }
+}
+
+LocalServices::Options ServiceOptions(const GameOptions& game) {
+    auto options = LocalServices::Options::OfThisBuild();
+    options.link = game.link;
+    options.onMessageCopied = &SayThatTheMessageIsCopied;
+    return options;
+}
+
+// Declared in the order of need, and so taken down in the reverse.
+bool Play(const Game& game, const GameOptions& options) {
+    Application::SetAssetsPath(options.assetsFolder.empty() ? Desktop::DefaultAssetsFolder() : options.assetsFolder);
+    const Sprite icon = Sprite::Load(game.icon);
+
+    if (!options.dataFolder.empty()) Files::CreateFolder(options.dataFolder);
+    Application::SetPersistentDataPath(options.dataFolder.empty() ? Desktop::DefaultDataFolder(game.name)
+                                                                  : options.dataFolder);
+    const Platform::InstanceLock lock(Application::PersistentDataPath());
+    Desktop::Window window({game.title, icon, options.size});
+    const LocalServices services(ServiceOptions(options));
+    Platform::LocalAdsNetwork adsNetwork;
+    World world;
+
+    std::optional<PocketTerminal::LogConsole> console;
+    std::optional<PocketTerminal::ConsolePanel> consolePanel;
+    if (options.wantsConsole || Application::IsDebugBuild()) window.SetOverlay(consolePanel.emplace(console.emplace()));
+
+    // First of all, so that everything else hears of a resize before its own turn in the frame.
+    Object& screenWatcher = Object::Create("Screen watcher");
+    screenWatcher.KeepAcrossScenes();
+    screenWatcher.Add<DeviceScreen>();
+    GameCore::Runner::InitRunner();
+    GameCore::Runner::OnAppPause.Add(&Preferences::Save);
+
+    game.start(world);
+    window.Run(world);
+    Preferences::Save();
+    return !world.HasSceneFailed();
+}
+
+}  // namespace
+
+int Launch(const Game& game, int argc, const char* const* argv) {
+    try {
+        const auto options = ReadGameOptions(argc, argv, game.name, game.title);
+        return !options || Play(game, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Solitaire

@@ -1,0 +1,53 @@
+#include "app/program_run.h"
+
+namespace {
+
+using namespace testing;
+using namespace Testing;
+
+struct LaunchTest : Sandbox {
+    LaunchTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        Files::Write(folder / "data/Preferences.json", R"({"GDPR_Consent": 1})");
+    }
+
+    ProgramRun Start(const std::string& arguments = "") const {
+        return {folder, SAMPLE_GAME, "--data-dir data " + arguments};
+    }
+};
+
+TEST_F(LaunchTest, TheSharedStartUpReachesTheTableAndHoldsTheDataFolderUntilItQuits) {
+    ProgramRun first = Start("--size 360x780 --console 'brimvale-solitaire://link/shareGame?seed=5'");
+    ASSERT_TRUE(first.WaitFor("The table is laid"));
+    EXPECT_THAT(Start().Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr("already running"))));
+
+    const auto [exitCode, log] = first.Stop();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(log, Contains(HasSubstr("Receive Dynamic Link: brimvale-solitaire://link/shareGame?seed=5")));
+    EXPECT_THAT(log, Each(Not(ContainsRegex("^(warning|error|exception)"))));
+    EXPECT_TRUE(Files::Exists(folder / "data/SharedData/Common"));
+
+    EXPECT_TRUE(Start().WaitFor("The table is laid"));
+}
+
+TEST_F(LaunchTest, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
+    std::filesystem::copy(ASSETS_FOLDER, folder / "assets", std::filesystem::copy_options::recursive);
+    Files::Delete(folder / "assets/art/icons/privacy.svg");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fast", "--fast"},
+        {"--size 640", "--size"},
+        {"--size 640x10", "--size"},
+        {"--assets nowhere", "nowhere"},
+        {"--assets assets", "privacy.svg"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        EXPECT_THAT(Start(arguments).Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr(complaint)))) << arguments;
+    }
+    EXPECT_THAT(ProgramRun(folder, SAMPLE_GAME, "--data-dir data/Preferences.json").Wait(),
+                FieldsAre(Ne(0), ElementsAre(HasSubstr("Preferences.json"))));
+    EXPECT_THAT(Start("--help").Wait(), FieldsAre(0, Contains(HasSubstr("--data-dir"))));
+}
+
+}  // namespace
