@@ -80,9 +80,10 @@ Hud BuildHud(BaseUIController& controller) {
 
     auto& themes = TemplateOf<ThemeDialog>("Theme sheet").Instantiate(&root);
     canvas.Record({Mark(themes.Owner(), &UniElement::cacheRectTransform)}, [&](const ResolutionInfo& resolution) {
-        // A wide sheet has each tab's themes in one row.
+        // A wide sheet has each tab's themes in one row, which fits any window. A narrow one gives way in a low window.
         const glm::vec2 size = resolution.designCanvasSize;
-        RectOf(themes.Owner()).anchorMax.y = (size.x > 800 ? 290 : 440) / size.y;
+        const bool isWide = size.x > 800;
+        RectOf(themes.Owner()).Dock(0, isWide ? 290 : 0).anchorMax.y = isWide ? 0 : 440 / size.y;
     });
     auto& settings = TemplateOf<SettingDialog>("Settings sheet").Instantiate(&root);
     controller.Connect(topBar, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);
