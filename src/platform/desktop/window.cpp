@@ -26,11 +26,17 @@ struct Video {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+        // Without a session to look in, Wayland's library would print a complaint of its own.
+        const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!isDriverChosen && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+        }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("open a window");
 
         // Left to itself, SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if ((driver == "offscreen" || driver == "dummy") && !isDriverChosen) {
             SDL_Quit();
             throw std::runtime_error("Can not open a window: there is no display");
         }
