@@ -30,13 +30,14 @@ struct Video {
         // Without a session to look in, Wayland's library would print a complaint of its own.
         const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
         if (!isDriverChosen && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         }
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("open a window");
+        const bool hasStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (isDriverChosen && !hasStarted) Fail("open a window");
 
         // Left to itself, SDL falls back on a driver that shows nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !isDriverChosen) {
+        const std::string_view driver = hasStarted ? SDL_GetCurrentVideoDriver() : "";
+        if (!isDriverChosen && (!hasStarted || driver == "offscreen" || driver == "dummy")) {
             SDL_Quit();
             throw std::runtime_error("Can not open a window: there is no display");
         }
