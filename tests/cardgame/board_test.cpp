@@ -77,8 +77,10 @@ TEST_F(BoardTest, OnlyTheBeginningOfATouchDecidesBetweenInterfaceAndTable) {
 }
 
 TEST_F(BoardTest, TheCameraKeepsTheDesignRectangleInViewAndTheBackgroundCoversIt) {
-    const std::pair<glm::ivec2, glm::vec2> cases[] = {
-        {{360, 780}, {10.8f, 23.4f}}, {{768, 1024}, {14.4f, 19.2f}}, {{1024, 768}, {19.2f, 14.4f}}, {{840, 360}, {25.2f, 10.8f}}};
+    const std::pair<glm::ivec2, glm::vec2> cases[] = {{{360, 780}, {10.8f, 23.4f}},
+                                                      {{768, 1024}, {14.4f, 19.2f}},
+                                                      {{1024, 768}, {19.2f, 14.4f}},
+                                                      {{840, 360}, {25.2f, 10.8f}}};
     for (const auto& [screen, visible] : cases) {
         Resize(screen.x, screen.y);
         EXPECT_NEAR(view->Width(), visible.x, 0.001);
@@ -141,9 +143,9 @@ TEST_F(ScreenWatcherTest, AChangeIsReportedOnceTheSizeAgreesWithTheDevice) {
     EXPECT_THAT(std::exchange(trace, {}), ElementsAre("P"));
 
     const std::pair<Screen::Shape, Testing::Lines> steps[] = {
-        {{300, 400, {}, Portrait}, {}},       {{300, 500, {}, Portrait}, {"P"}},
-        {{300, 500, {}, LandscapeLeft}, {}},  {{500, 300, {}, LandscapeLeft}, {"L"}},
-        {{500, 300, {}, FaceUp}, {"L"}},      {{400, 400, {}, PortraitUpsideDown}, {"P"}},
+        {{300, 400, {}, Portrait}, {}},      {{300, 500, {}, Portrait}, {"P"}},
+        {{300, 500, {}, LandscapeLeft}, {}}, {{500, 300, {}, LandscapeLeft}, {"L"}},
+        {{500, 300, {}, FaceUp}, {"L"}},     {{400, 400, {}, PortraitUpsideDown}, {"P"}},
     };
     for (const auto& [shape, reports] : steps) {
         Screen::Set(shape);
@@ -188,7 +190,8 @@ TEST_F(ThemeTest, AnUnknownIdStandsForTheFirstAndASignalComesWheneverAsked) {
 TEST_F(ThemeTest, LaterRowsOverrideEarlierOnesAndFaultyOnesAreFound) {
     const auto load = [](const std::string& secondTemplate) {
         const auto rows = fmt::format(R"([{{"template": "1-13:C,S", "sprite": "icons/play"}},
-                                          {{"template": "{}", "sprite": "icons/pause"}}])", secondTemplate);
+                                          {{"template": "{}", "sprite": "icons/pause"}}])",
+                                      secondTemplate);
         CardFrontTheme theme;
         GameCore::FromJson(fmt::format(R"({{"ranks": {0}, "smallSuits": {0}, "bigSuits": {0}}})", rows), theme);
         return theme;
@@ -199,7 +202,8 @@ TEST_F(ThemeTest, LaterRowsOverrideEarlierOnesAndFaultyOnesAreFound) {
     EXPECT_EQ(theme.GetCardSprites(Rank::Queen, Suit::Heart).smallSuit.Name(), "icons/pause");
     EXPECT_THROW(theme.GetCardSprites(Rank::King, Suit::Heart), std::out_of_range);
 
-    for (const char* faulty : {"", "1", "1-14:C", "x:C", "1:C, D"}) EXPECT_THROW(load(faulty), GameCore::JsonError) << faulty;
+    for (const char* faulty : {"", "1", "1-14:C", "x:C", "1:C, D"})
+        EXPECT_THROW(load(faulty), GameCore::JsonError) << faulty;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ public:
     }
 
     Button& AddButton(RectTransform& rect) {
-        auto& button = rect.Owner().Add<Button>(rect.Owner().Add<Image>(), ButtonColors{Color(0.1f), Color(0.2f), Color(0.3f)});
+        auto& button =
+            rect.Owner().Add<Button>(rect.Owner().Add<Image>(), ButtonColors{Color(0.1f), Color(0.2f), Color(0.3f)});
         button.onClick.Add([this, name = rect.Owner().name] { trace.push_back(name); });
         return button;
     }
@@ -178,8 +179,11 @@ TEST_F(CanvasTest, AListScrollsByItsButtonsAndByTheWheelAndClipsItsTouches) {
 }
 
 TEST_F(CanvasTest, ParticlesFlyAndThenLeaveThePictureStill) {
-    auto& confetti = Add(canvas, "Confetti").Owner().Add<ParticleSystem>(ParticleSettings{
-        {Sprite::Load("ui/particle_star")}, {kWhite}, 20, 90, {50, 100}, {0.5f, 1}, {8, 12}, 100, 1});
+    auto& confetti =
+        Add(canvas, "Confetti")
+            .Owner()
+            .Add<ParticleSystem>(ParticleSettings{
+                {Sprite::Load("ui/particle_star")}, {kWhite}, 20, 90, {50, 100}, {0.5f, 1}, {8, 12}, 100, 1});
     Picture picture;
     confetti.Play();
     RunSeconds(0.25);

@@ -29,8 +29,8 @@ public:
         });
     }
 
-    std::shared_ptr<ResolutionPreset> preset = std::make_shared<ResolutionPreset>(
-        ResolutionPreset{{{"phone", {1080, 1920}}, {"twin", {540, 960}}, {"tablet", {1536, 2048}}, {"wide", {1920, 1080}}}});
+    std::shared_ptr<ResolutionPreset> preset = std::make_shared<ResolutionPreset>(ResolutionPreset{
+        {{"phone", {1080, 1920}}, {"twin", {540, 960}}, {"tablet", {1536, 2048}}, {"wide", {1920, 1080}}}});
     Object& canvas = UI::Canvas::Create("Canvas", {1, 1}).Owner();
     UI::RectTransform& rect = UI::RectTransform::Create("Panel", canvas);
     UI::LayoutElement& wishes = rect.Owner().Add<UI::LayoutElement>();

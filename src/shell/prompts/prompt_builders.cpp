@@ -83,7 +83,8 @@ EmailPickerDialog& EmailPickerDialog::Build(Object& root) {
         button.onClick.Add({&dialog, [&dialog, id = program.id] { dialog.SendEmail(id); }});
         dialog._emailClients.push_back({program.id, &button.Owner(), program.urlTemplate});
     }
-    TextButton(buttons, "email_close", "Cancel", Emphasis::Quiet).button.onClick.Add({&dialog, &EmailPickerDialog::Close});
+    TextButton(buttons, "email_close", "Cancel", Emphasis::Quiet)
+        .button.onClick.Add({&dialog, &EmailPickerDialog::Close});
     return dialog;
 }
 
@@ -113,9 +114,9 @@ RateMeDialog& RateMeDialog::Build(Object& root, const std::string& mailTag) {
     dialog._dialogEnjoy = question("like", "Enjoying the game?", "We would love to know what you think of it.",
                                    {"rate_dont_like", "Not really", &RateMeDialog::OnDontLike},
                                    {"rate_like", "Yes!", &RateMeDialog::OnLikeIt});
-    dialog._dialogRate = question("rate", "Glad to hear it!", "A rating takes a moment, and helps other players find us.",
-                                  {"rate_not_now", "Not now", &RateMeDialog::OnRateNotNow},
-                                  {"rate_rate", "Rate it", &RateMeDialog::OnRate});
+    dialog._dialogRate = question(
+        "rate", "Glad to hear it!", "A rating takes a moment, and helps other players find us.",
+        {"rate_not_now", "Not now", &RateMeDialog::OnRateNotNow}, {"rate_rate", "Rate it", &RateMeDialog::OnRate});
     dialog._dialogFeedback = question("mail", "What could be better?", "Write us a line about what you would change.",
                                       {"rate_feedback_not_now", "Not now", &RateMeDialog::OnFeedBackNotNow},
                                       {"rate_feedback", "Write to us", &RateMeDialog::OnSendFeedBack});
