@@ -66,6 +66,7 @@ TEST_F(AnimationControllerTest, TheTimeScaleReplacesThatOfTheSequencesWhichStart
     Enqueue("a", 20, 1);
     Enqueue("b", 20, 1)->SetTimeScale(0.1f);
     queue->SetTimeScale(2);
+    EXPECT_THROW(queue->SetTimeScale(0), std::invalid_argument);
     EXPECT_THAT(TraceOf(19), ElementsAre("a+"));
     EXPECT_THAT(TraceOf(10), ElementsAre("a-", "b+"));
     EXPECT_THAT(TraceOf(1), ElementsAre("b-", "idle"));
