@@ -1,0 +1,52 @@
+#include "spider/table/spider_game_shared_data.h"
+
+#include "spider/rules/spider_deal.h"
+
+namespace Solitaire::Spider {
+
+void SpiderGameSharedData::SetGameData(std::shared_ptr<IGameData> gameData) {
+    selectingCardCollection.reset();
+    IControllerData::SetGameData(std::move(gameData));
+}
+
+SpiderGameData& SpiderGameSharedData::SpiderData() const {
+    if (!GameData()) throw std::logic_error("There is no game yet");
+    return dynamic_cast<SpiderGameData&>(*GameData());
+}
+
+bool InitGameActionExecutor::Execute(const InitGameAction& action) {
+    SpiderGameSharedData& shared = *action.sharedData;
+    const SpiderGameData& data = shared.SpiderData();
+    SpiderVisualHelper& layout = *shared.visualHelper;
+
+    shared.themeManager = Locator<ThemeManager>::Instance();
+    layout.CalculateLayout();
+
+    Object& cards = Object::Create("PlayingCards");
+    shared.playingCardRoot = &cards;
+    shared.cardRendererMap.clear();
+    for (int i = 0; i < SpiderDeal::kTotalCard; ++i) {
+        CardRenderer& card = shared.cardRendererTemplate.Instantiate(&cards);
+        card.SetBaseScale(layout.cardScale);
+        shared.cardRendererMap.emplace_back(&card);
+    }
+
+    Object& placeholders = Object::Create("CardPlaceHolders");
+    shared.cardPlaceHolderRoot = &placeholders;
+    shared.cardTemplates.clear();
+    shared.tableauBounds.clear();
+    for (int i = 0; i < SpiderConstant::kTableauPileCount; ++i) {
+        SpriteRenderer& outline = shared.columnPlaceholderTemplate.Instantiate(&placeholders);
+        const glm::vec3 position = layout.CardPosInTableau(data, i, 0);
+        outline.Owner().SetPosition({position.x, position.y, 0});
+        outline.Owner().localRotation = 0;
+        outline.Owner().localScale = layout.V3CardScale();
+        shared.cardTemplates.emplace_back(&outline);
+        shared.tableauBounds.push_back(layout.GetTableauBound(data, i));
+    }
+
+    shared.sprBackground->sprite = shared.themeManager->BackgroundTheme().Sprite();
+    return true;
+}
+
+}  // namespace Solitaire::Spider

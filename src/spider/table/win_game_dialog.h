@@ -1,0 +1,18 @@
+// The dialog that closes a won game: its figures, the experience gained flying into the rank badge, and the buttons
+// for a new game and for sharing the deal.
+#pragma once
+
+#include "cardgame/ui/base_dialog.h"
+#include "spider/rules/spider_game_data.h"
+#include "spider/rules/statistics_data.h"
+
+namespace Solitaire::Spider {
+
+class WinGameDialog final : public BaseDialog {
+public:
+    static WinGameDialog& Build(Object& root);
+
+    void Show(const SpiderGameData& gameData, const StatisticsSuit& statistics);
+};
+
+}  // namespace Solitaire::Spider
