@@ -16,6 +16,8 @@
 
 namespace Solitaire::Spider {
 
+class WinGameEventHandler;
+
 class SpiderGameController final : public Component {
 public:
     static constexpr const char* kSaveFileName = "SpiderSave.data";
@@ -76,6 +78,7 @@ private:
     SpiderUserData* _spiderUserData = nullptr;
     TutorialConfig* _tutorialConfig = nullptr;
     SolvedMatchesData* _solvedMatchesData = nullptr;
+    Handle<WinGameEventHandler> _winHandler;
     bool _isGameSetUp = false;
 };
 

@@ -4,6 +4,12 @@
 namespace Solitaire::Spider {
 
 WinGameEventHandler::WinGameEventHandler() = default;
+bool WinGameEventHandler::IsAnimating() const {
+    throw std::logic_error("not built yet");
+}
+void WinGameEventHandler::CompleteAnimation() {
+    throw std::logic_error("not built yet");
+}
 void WinGameEventHandler::Handle(const WinGameEvent&) {
     throw std::logic_error("not built yet");
 }

@@ -11,6 +11,10 @@ class WinGameEventHandler final : public EventHandler<WinGameEvent, SpiderGameSh
 public:
     WinGameEventHandler();
 
+    // While the cards jump, and the dialog has yet to open.
+    bool IsAnimating() const;
+    void CompleteAnimation();
+
 private:
     void Handle(const WinGameEvent& event) override;
 };

@@ -1,0 +1,14 @@
+// Spider: one, two or four suits.
+
+#include "apps/launch/launch.h"
+#include "framework/type_collector.h"
+#include "spider/rules/spider_types.h"
+#include "spider/table/spider_scene.h"
+
+int main(int argc, char** argv) {
+    const auto start = [](Platform::World& world) {
+        GameCore::TypeCollector::Load(Solitaire::Spider::SpiderTypes());
+        Solitaire::Spider::AddScenes(world);
+    };
+    return Solitaire::Launch({"spider", "Spider Solitaire", "brand/spider_icon", start}, argc, argv);
+}

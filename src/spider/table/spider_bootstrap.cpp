@@ -1,0 +1,61 @@
+#include "spider/table/spider_bootstrap.h"
+
+#include "ads/ads_jobs.h"
+#include "cardgame/themes/theme_manager.h"
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "platform/services/crash_log.h"
+#include "shell/audio/audio_list.h"
+#include "shell/boot/config_jobs.h"
+#include "shell/boot/dynamic_link_job.h"
+#include "shell/boot/engine_jobs.h"
+#include "shell/boot/gate_jobs.h"
+#include "shell/boot/record_jobs.h"
+#include "shell/boot/service_jobs.h"
+#include "shell/boot/settings_jobs.h"
+#include "shell/boot/show_tips_job.h"
+#include "shell/config/badge_list.h"
+#include "spider/table/listener_jobs.h"
+#include "spider/table/spider_boot_jobs.h"
+#include "spider/table/spider_scene.h"
+
+namespace Solitaire::Spider {
+namespace {
+
+using std::make_shared;
+
+// The solutions of the tutorial deals, as the game server would send them.
+std::string TutorialContent() {
+    return Files::Read(Application::AssetsPath() / "deals" / "tutorial.json");
+}
+
+}  // namespace
+
+void SpiderBootstrap::OnFirstFrame() {
+    _crashLogHook.emplace([](Log::Level, std::string_view message) { Platform::CrashLog::Current().Write(message); });
+    Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
+
+    const auto group = make_shared<GameCore::GroupJob>();
+    group->Add(make_shared<InitGameSettingJob>());
+    const auto dataSystem = make_shared<InitDataSystemJob>();
+    group->Add(dataSystem);
+    group->Add(make_shared<InitAudioSystemJob>(GameCore::AudioList::Load())).DependsOn(dataSystem);
+    group->Add(make_shared<InitScreenOrientationJob>()).DependsOn(dataSystem);
+    group->Add(make_shared<InitThemeJob>(ThemeManager::Load())).DependsOn(dataSystem);
+    group->Add(make_shared<InitFirebaseJob>());
+    group->Add(make_shared<InitFacebookJob>());
+
+    _sequence = make_shared<GameCore::SequenceGroupJob>();
+    _sequence->Add(make_shared<GDPRJob>(*_scene.gdprDialog), make_shared<ShowTipsJob>(_scene.textTips), group,
+                   make_shared<InitAudioListenerJob>(), make_shared<InitAnalyticsListenerJob>(),
+                   make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll()),
+                   make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<LoadSpiderConfigJob>(),
+                   make_shared<CheckFirstLaunchJob>(), make_shared<InitFirebaseDynamicLinkJob>(),
+                   make_shared<InitFirebaseMessageJob>(), make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
+                   make_shared<InitTutorialMatchJob>(TutorialContent()), make_shared<InitSpiderWinnableDealJob>(),
+                   make_shared<LoadSceneJob>(kGameSceneName), make_shared<InitRecordMatchJob>(),
+                   make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>());
+    _sequence->Run();
+}
+
+}  // namespace Solitaire::Spider
