@@ -2,6 +2,7 @@
 // the game finds it through Current. There is one of each kind at a time, made before any thread that uses it.
 #pragma once
 
+#include <atomic>
 #include <stdexcept>
 
 namespace Platform {
@@ -12,9 +13,12 @@ public:
     OutsideService(const OutsideService&) = delete;
     OutsideService& operator=(const OutsideService&) = delete;
 
+    static bool IsInstalled() { return _current != nullptr; }
+
     static Interface& Current() {
-        if (!_current) throw std::logic_error("An outside service is used that has not been installed");
-        return static_cast<Interface&>(*_current);
+        OutsideService* current = _current;
+        if (!current) throw std::logic_error("An outside service is used that has not been installed");
+        return static_cast<Interface&>(*current);
     }
 
 protected:
@@ -25,7 +29,8 @@ protected:
     virtual ~OutsideService() { _current = nullptr; }
 
 private:
-    static inline OutsideService* _current = nullptr;
+    // Atomic, for a log hook on another thread may ask while the service goes.
+    static inline std::atomic<OutsideService*> _current = nullptr;
 };
 
 }  // namespace Platform

@@ -32,7 +32,10 @@ std::string TutorialContent() {
 }  // namespace
 
 void SpiderBootstrap::OnFirstFrame() {
-    _crashLogHook.emplace([](Log::Level, std::string_view message) { Platform::CrashLog::Current().Write(message); });
+    _crashLogHook.emplace([](Log::Level, std::string_view message) {
+        // The services go before the world does, and the world may still have something to say.
+        if (Platform::CrashLog::IsInstalled()) Platform::CrashLog::Current().Write(message);
+    });
     Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
 
     const auto group = make_shared<GameCore::GroupJob>();

@@ -1,0 +1,260 @@
+#include "spider/table/spider_game.h"
+
+#include <random>
+
+#include "cardgame/ui/common_user_data.h"
+#include "shell/boot/pending_dynamic_links.h"
+#include "spider/rules/game_history.h"
+#include "spider/rules/solved_matches_data.h"
+#include "spider/rules/spider_user_data.h"
+#include "spider/rules/statistics_data.h"
+
+namespace Solitaire::Spider {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A table that has been through the first start: one suit, winnable deals, no tutorial deal left.
+class SpiderGameTest : public SpiderGame {
+public:
+    void StartPlaying(int numberOfSuits = 1) {
+        Start();
+        ChooseDifficulty(numberOfSuits);
+        Settle();
+    }
+
+    void ChooseDifficulty(int numberOfSuits) {
+        Tap(fmt::format("suits_{}", numberOfSuits));
+        Tap("select_difficulty_play");
+        RunUntil([&] { return Data().GameState != GameState::NotInitialized; });
+    }
+
+    SpiderUserData& User() const { return Record<SpiderUserData>(); }
+
+    // The best move on offer, played by dragging its run.
+    void PlayHint() {
+        const HintScoreData hint = Data().hintScoreDatas.front();
+        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+        Settle();
+    }
+
+    // The cards of every pile, for comparing two moments of a game.
+    std::vector<std::vector<int>> Piles() const {
+        std::vector<std::vector<int>> piles;
+        for (const auto& [id, pile] : Data().cardCollectionMap) piles.emplace_back(pile->begin(), pile->end());
+        return piles;
+    }
+};
+
+TEST_F(SpiderGameTest, AFirstStartAsksForTheDifficultyBeforeItDeals) {
+    Start();
+    EXPECT_TRUE(IsShown("select_difficulty_play"));
+    EXPECT_EQ(Data().GameState, GameState::NotInitialized);
+
+    // The table takes nothing until the answer.
+    Tap(glm::vec2(Screen::Size()) / 2.f);
+    Game().OnHintClicked();
+    Game().OnUndoClicked();
+    RunSeconds(2);
+    EXPECT_EQ(Data().time, 0);
+
+    int answers = 0;
+    SignalHub::Bind<SelectDifficultySignal>({&Game(), [&](const SelectDifficultySignal& signal) {
+                                                 ++answers;
+                                                 EXPECT_EQ(signal.numberOfSuits, 2);
+                                             }});
+    ChooseDifficulty(2);
+    RunFrames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(User().numberOfSuit, 2);
+    EXPECT_EQ(Data().numberOfSuits, 2);
+    EXPECT_EQ(Data().GameType, GameType::Tutorial);
+    EXPECT_EQ(User().tutorialStep, 1);
+
+    Settle();
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+    EXPECT_EQ(Data().GameState, GameState::Initialized);
+}
+
+TEST_F(SpiderGameTest, ADealtGameStartsWithThePlayersFirstRequest) {
+    StartPlaying();
+    RunSeconds(3);
+    EXPECT_EQ(Data().time, 0);
+
+    Game().OnHintClicked();
+    RunFrames();
+    EXPECT_EQ(Data().GameState, GameState::Playing);
+    EXPECT_EQ(Data().time, 1);  // the first second counts at once
+    RunSeconds(2.05);
+    EXPECT_EQ(Data().time, 3);
+}
+
+TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
+    StartPlaying();
+    const std::vector<int> tutorial = Record<TutorialConfig>().GetSeeds(1);
+    ASSERT_GE(tutorial.size(), 3u);
+    EXPECT_EQ(Data().seed, tutorial[0]);
+
+    User().queueMatches = {10'000'777, 20'000'123};
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().seed, 10'000'777);
+    EXPECT_EQ(Data().GameType, GameType::Custom);
+    EXPECT_THAT(User().queueMatches, ElementsAre(20'000'123));
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().seed, 20'000'123);
+
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().seed, tutorial[1]);
+    EXPECT_EQ(Data().GameType, GameType::Tutorial);
+    Game().NewGame(-1);
+    Game().NewGame(-1);
+
+    // The tutorial is over: a winnable deal from the store, and without one the clock's.
+    const SolvedMatchesData& store = Record<SolvedMatchesData>();
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().GameType, GameType::RandomWinnable);
+    EXPECT_TRUE(store.Has(Data().seed));
+
+    User().enableWinnableDeal = false;
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().GameType, GameType::Random);
+    EXPECT_EQ(SpiderUtils::GetNumberOfSuits(Data().seed), 1);
+
+    Game().NewGame(40'000'001);
+    EXPECT_EQ(Data().seed, 40'000'001);
+    EXPECT_EQ(Data().GameType, GameType::Custom);
+    Settle();
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
+TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
+    StartPlaying();
+    const int firstSeed = Data().seed;
+    Tap("new_game");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("dialog_accept"));
+    EXPECT_NE(Data().seed, firstSeed);
+    Settle();
+
+    PlayHint();
+    const int seed = Data().seed;
+    Tap("new_game");
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsShown("dialog_accept"));
+    EXPECT_EQ(TextOf("Standard dialog/Title"), "Warning!");
+    Tap("dialog_cancel");
+    RunSeconds(0.5);
+    EXPECT_EQ(Data().seed, seed);
+
+    const int lost = Record<StatisticsData>().oneSuit.gamesLost;
+    Tap("new_game");
+    RunSeconds(0.5);
+    Tap("dialog_accept");
+    Settle();
+    EXPECT_NE(Data().seed, seed);
+    EXPECT_EQ(Record<StatisticsData>().oneSuit.gamesLost, lost + 1);
+}
+
+TEST_F(SpiderGameTest, ARestartFindsTheGameAndItsUndo) {
+    StartPlaying();
+    const auto dealt = Piles();
+    PlayHint();
+    PlayHint();
+    const auto played = Piles();
+    const int score = Data().score;
+
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Piles(), played);
+    EXPECT_EQ(Data().score, score);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+
+    Tap("undo");
+    Settle();
+    Tap("undo");
+    Settle();
+    EXPECT_EQ(Piles(), dealt);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
+TEST_F(SpiderGameTest, AStockTouchDealsARowUnlessAColumnIsBusy) {
+    StartPlaying();
+    const int stock = Data().RemainDealPile();
+    TapStock();
+    RunFrames(2);
+    EXPECT_EQ(Data().RemainDealPile(), stock - 1);
+    // While the row flies every column is locked, and the stock takes no touch.
+    TapStock();
+    RunFrames(2);
+    EXPECT_EQ(Data().RemainDealPile(), stock - 1);
+    Settle();
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
+// Fast play of every kind, with the window changing shape in mid-flight: once it all lands, the picture is the game.
+TEST_F(SpiderGameTest, ThePictureFollowsTheGameUnderFastInput) {
+    StartPlaying(2);
+    std::mt19937 random(7);
+    const glm::ivec2 shapes[] = {{540, 960}, {1280, 720}, {360, 780}, {1024, 768}};
+    for (int round = 0; round < 240; ++round) {
+        const auto& hints = Data().hintScoreDatas;
+        switch (random() % 9) {
+            case 0:
+            case 1:
+            case 2:
+                if (!hints.empty()) {
+                    const HintScoreData& hint = hints[random() % hints.size()];
+                    DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+                }
+                break;
+            case 3:
+                if (!hints.empty()) TapCard(hints[random() % hints.size()].subCardCollection.cardId);
+                break;
+            case 4: Game().OnUndoClicked(); break;
+            case 5:
+                if (Data().RemainDealPile() > 0 && !Data().HasEmptyTableau()) TapStock();
+                break;
+            case 6: Game().OnHintClicked(); break;
+            case 7:
+                if (random() % 8 == 0) Resize(shapes[random() % 4].x, shapes[random() % 4].y);
+                break;
+            case 8:
+                if (random() % 12 == 0) Game().NewGame(-1);
+                break;
+        }
+        RunFrames(static_cast<int>(random() % 6));
+        if (round % 40 == 39) {
+            Settle();
+            ASSERT_THAT(PictureVersusGame(), IsEmpty()) << "after round " << round;
+        }
+        if (IsShown("dialog_cancel")) Tap("dialog_cancel");
+    }
+}
+
+class SpiderLinkTest : public SpiderGameTest {};
+
+TEST_F(SpiderLinkTest, ASharedDealIsQueuedAndToldOfOnce) {
+    StartPlaying();
+    Locator<PendingDynamicLinks>::Instance()->Add(DynamicLinkFunction::Parse("shareGame?seed=20001234"));
+    SignalHub::Fire<DynamicLinkReceivedSignal>();
+    RunFrames(2);
+    EXPECT_THAT(User().queueMatches, ElementsAre(20'001'234));
+    EXPECT_TRUE(IsShown("Toast/Card"));
+
+    for (const char* link : {"shareGame?seed=20001234", "shareGame?seed=30000000", "shareGame?seed=x"}) {
+        Locator<PendingDynamicLinks>::Instance()->Add(DynamicLinkFunction::Parse(link));
+        SignalHub::Fire<DynamicLinkReceivedSignal>();
+        RunFrames(2);
+    }
+    EXPECT_THAT(User().queueMatches, ElementsAre(20'001'234));
+    TakeLog(Log::Level::Info);
+
+    Locator<PendingDynamicLinks>::Instance()->Add(DynamicLinkFunction::Parse("shareGame?level=3"));
+    SignalHub::Fire<DynamicLinkReceivedSignal>();
+    RunFrames(2);
+    EXPECT_THAT(TakeExceptions(), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Solitaire::Spider
