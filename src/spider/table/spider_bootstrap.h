@@ -9,10 +9,15 @@
 #include "cardgame/ui/shared_ui_config.h"
 #include "framework/group_job.h"
 #include "platform/core/log.h"
+#include "shell/audio/audio_list.h"
+#include "shell/boot/config_jobs.h"
+#include "shell/config/badge_list.h"
+#include "spider/table/spider_boot_jobs.h"
 
 namespace Solitaire {
 class GDPRDialog;
 class StandardDialog;
+class ThemeManager;
 }  // namespace Solitaire
 
 namespace Solitaire::Spider {
@@ -33,6 +38,19 @@ private:
     Scene _scene;
     std::optional<Log::Hook> _crashLogHook;  // for the rest of the run
     std::shared_ptr<GameCore::SequenceGroupJob> _sequence;
+};
+
+// For a scene that is tried out on its own: it holds what a start-up would use, and starts nothing.
+class SpiderTestBootstrap final : public Component {
+public:
+    std::shared_ptr<ThemeManager> _themeManager;
+    std::shared_ptr<SharedUIConfig> _sharedUIConfig;
+    std::optional<GameCore::AudioList> _audioList;
+    std::optional<BadgeList> _badgeList;
+    bool _useAudio = false;
+    bool _useAnalytics = false;
+    std::shared_ptr<InitRemoteConfigJob> _initRemoteConfigJob;
+    std::shared_ptr<InitTutorialMatchJob> _initTutorialMatchJob;
 };
 
 }  // namespace Solitaire::Spider
