@@ -2,9 +2,15 @@
 
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "cardgame/ui/common_user_data.h"
+#include "persistence/serialization_binder.h"
 #include "shell/boot/pending_dynamic_links.h"
+#include "spider/rules/deal_cards_command.h"
 #include "spider/rules/game_history.h"
+#include "spider/rules/move_cards_command.h"
+#include "spider/rules/solution_text.h"
 #include "spider/rules/solved_matches_data.h"
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
@@ -37,6 +43,13 @@ public:
         const HintScoreData hint = Data().hintScoreDatas.front();
         DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
         Settle();
+    }
+
+    // A record as its file holds it.
+    template <class T>
+    nlohmann::json Stored(const char* folderName) const {
+        const std::string name = GameCore::SerializationBinder().BindToName(typeid(T));
+        return nlohmann::json::parse(Files::Read(folder / folderName / name));
     }
 
     // The cards of every pile, for comparing two moments of a game.
@@ -230,6 +243,42 @@ TEST_F(SpiderGameTest, ThePictureFollowsTheGameUnderFastInput) {
         }
         if (IsShown("dialog_cancel")) Tap("dialog_cancel");
     }
+}
+
+TEST_F(SpiderGameTest, AStoredSolutionPlayedByTouchWinsAndIsBookedOnDisk) {
+    StartPlaying();
+    const auto match = Record<SolvedMatchesData>().GetSolvedMatchData(Data().seed);
+    ASSERT_TRUE(match) << "the first tutorial deal has its solution stored";
+    const int seed = Data().seed;
+    const int xp = User().xp;
+
+    // Only what a player does: moves between columns, and the stock. The rest follows from them.
+    for (const auto& step : ParseSolution(match->solveSteps)) {
+        for (const auto& command : step->commands) {
+            if (const auto* move = dynamic_cast<const MoveCardsCommand*>(command.get())) {
+                if (!SpiderConstant::IsTableauPile(move->toCollectionId)) continue;
+                DragCard(move->cardIds[0], move->toCollectionId);
+                Settle();
+            } else if (dynamic_cast<const DealCardsCommand*>(command.get())) {
+                TapStock();
+                Settle();
+            }
+        }
+    }
+    EXPECT_EQ(Data().GameState, GameState::Ended);
+    Tap(glm::vec2(Screen::Size()) / 2.f);  // cuts the win animation short
+    RunUntil([&] { return IsShown("Win dialog/Panel"); });
+    Photograph("spider_win_dialog");
+
+    const nlohmann::json statistics = Stored<StatisticsData>("DefaultProfile")["oneSuit"];
+    EXPECT_EQ(statistics["gamesPlayed"], 1);
+    EXPECT_EQ(statistics["gamesWon"], 1);
+    const nlohmann::json history = Stored<GameHistory>("DefaultProfile")["records"];
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["seed"], seed);
+    EXPECT_EQ(history[0]["isWin"], true);
+    EXPECT_GT(User().xp + User().level * 1000, xp + 1000);
+    EXPECT_FALSE(Files::Exists(folder / SpiderGameController::kSaveFileName));
 }
 
 class SpiderLinkTest : public SpiderGameTest {};
