@@ -61,7 +61,7 @@ public:
     glm::vec2 OnScreen(glm::vec3 world) const { return Platform::Camera::Main().WorldToScreen(glm::vec2(world)); }
     glm::vec2 CardOnScreen(int cardId) const {
         return OnScreen(Shared().RendererOf(cardId).Owner().Position()) +
-               glm::vec2(0, Platform::Camera::Main().PixelsPerUnit() * Shared().visualHelper->cardSize.y * 0.35f);
+               glm::vec2(0, Platform::Camera::Main().PixelsPerUnit() * Shared().visualHelper->cardSize.y * 0.42f);
     }
 
     void TapCard(int cardId) { Harness::Tap(CardOnScreen(cardId)); }
