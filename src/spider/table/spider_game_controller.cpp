@@ -297,27 +297,24 @@ void SpiderGameController::OnDragMoved(glm::vec2 delta) {
 void SpiderGameController::OnDragEnded(const DragEndedSignal& signal) {
     auto& selection = _sharedData->selectingCardCollection;
     if (!selection) return;
+    // A refused drop flies the held run back, so it is let go of only afterwards.
     if (const CardCollection* column = GetTableauAtPos(signal.pos)) {
-        const SubCardCollection run = *selection;
-        selection.reset();
-        Process(std::make_shared<DragCardAction>(run, column->Id()), true);
+        Process(std::make_shared<DragCardAction>(*selection, column->Id()), true);
     } else {
         _gameHub->AddEvent(DragCardsFailEvent());
-        selection.reset();
     }
+    selection.reset();
 }
 
 void SpiderGameController::OnCardSelected(const TouchEndedSignal& /*signal*/) {
     auto& selection = _sharedData->selectingCardCollection;
     if (!selection) return;
-    const SubCardCollection run = *selection;
     if (_commonUserData->singleTapToMove) {
-        selection.reset();
-        Process(std::make_shared<TapCardAction>(run), true);
+        Process(std::make_shared<TapCardAction>(*selection), true);
     } else {
-        _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, run));
-        selection.reset();
+        _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, *selection));
     }
+    selection.reset();
 }
 
 void SpiderGameController::OnTouchCanceled(const TouchCanceledSignal& /*signal*/) {
