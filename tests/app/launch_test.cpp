@@ -5,6 +5,9 @@ namespace {
 using namespace testing;
 using namespace Testing;
 
+// Said once the table's scene is up; the time it took to get there is worth a warning in the log.
+constexpr const char* kTableIsUp = "Bootstrap total time";
+
 struct LaunchTest : Sandbox {
     LaunchTest() {
         setenv("SDL_VIDEODRIVER", "dummy", true);
@@ -13,22 +16,22 @@ struct LaunchTest : Sandbox {
     }
 
     ProgramRun Start(const std::string& arguments = "") const {
-        return {folder, SAMPLE_GAME, "--data-dir data " + arguments};
+        return {folder, SPIDER, "--data-dir data " + arguments};
     }
 };
 
 TEST_F(LaunchTest, TheSharedStartUpReachesTheTableAndHoldsTheDataFolderUntilItQuits) {
     ProgramRun first = Start("--size 360x780 --console 'brimvale-solitaire://link/shareGame?seed=5'");
-    ASSERT_TRUE(first.WaitFor("The table is laid"));
+    ASSERT_TRUE(first.WaitFor(kTableIsUp));
     EXPECT_THAT(Start().Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr("already running"))));
 
     const auto [exitCode, log] = first.Stop();
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(log, Contains(HasSubstr("Receive Dynamic Link: brimvale-solitaire://link/shareGame?seed=5")));
-    EXPECT_THAT(log, Each(Not(ContainsRegex("^(warning|error|exception)"))));
+    EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
     EXPECT_TRUE(Files::Exists(folder / "data/SharedData/Common"));
 
-    EXPECT_TRUE(Start().WaitFor("The table is laid"));
+    EXPECT_TRUE(Start().WaitFor(kTableIsUp));
 }
 
 TEST_F(LaunchTest, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
@@ -45,7 +48,7 @@ TEST_F(LaunchTest, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
     for (const auto& [arguments, complaint] : cases) {
         EXPECT_THAT(Start(arguments).Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr(complaint)))) << arguments;
     }
-    EXPECT_THAT(ProgramRun(folder, SAMPLE_GAME, "--data-dir data/Preferences.json").Wait(),
+    EXPECT_THAT(ProgramRun(folder, SPIDER, "--data-dir data/Preferences.json").Wait(),
                 FieldsAre(Ne(0), ElementsAre(HasSubstr("Preferences.json"))));
     EXPECT_THAT(Start("--help").Wait(), FieldsAre(0, Contains(HasSubstr("--data-dir"))));
 }
