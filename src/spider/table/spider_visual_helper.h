@@ -21,7 +21,9 @@
 
 namespace Solitaire::Spider {
 
-// The preset rows, one for each shape of screen, from assets/spider_layout.json.
+// The preset rows, one for each shape of screen, from assets/spider_layout.json. The file names its preset of screen
+// shapes ("resolutions.json" is the interface's own), and a row is chosen by the name of the shape nearest the
+// screen's.
 struct SpiderCardLayoutConfig {
     struct CardLayoutInfo {
         void MapFields(GameCore::JsonNode& json);
@@ -88,6 +90,9 @@ public:
 
     glm::vec3 V3CardScale() const { return {cardScale, cardScale, cardScale}; }
 
+    // The centre x of a column.
+    float ColumnX(int tableauIndex) const;
+
     Handle<CameraAutoSize> cameraAutoSize;
     std::shared_ptr<const SpiderCardLayoutConfig> config;
 
@@ -103,6 +108,11 @@ public:
     glm::vec2 finishedStartPos{0}, finishStartPosLeft{0}, finishStartPosRight{0};
     SpiderCardLayoutConfig::CardLayoutInfo cardLayoutConfig;
     std::map<int, glm::vec3> cardPositionMap;
+
+private:
+    using CardLayoutInfo = SpiderCardLayoutConfig::CardLayoutInfo;
+
+    bool _isPortrait = true;  // as of the last layout
 };
 
 }  // namespace Solitaire::Spider
