@@ -1,47 +1,128 @@
-// Scaffolding: replaced by the real handlers.
 #include "spider/table/feedback_handlers.h"
+
+#include "cardgame/signals.h"
+#include "cardgame/ui/shared_ui_config.h"
+#include "spider/table/spider_ui_controller.h"
+#include "table/time_label.h"
 
 namespace Solitaire::Spider {
 
-void DealCardFailedEventHandler::Handle(const DealCardFailedEvent&) {
-    throw std::logic_error("not built yet");
+namespace {
+
+constexpr glm::vec3 kStockShake{0.25f, 0, 0};
+constexpr float kStockShakeTime = 0.25f;
+constexpr int kShakeVibrato = 20;
+constexpr float kShakeElasticity = 1;
+
+constexpr int kPulses = 3;
+constexpr float kPulseStep = 0.25f;
+constexpr float kPulseGrowth = 1.3f;
+constexpr float kPulseGrowTime = 0.5f;
+constexpr float kPulseFadeDelay = 0.1f;
+constexpr float kPulseFadeTime = 0.4f;
+
+const SharedUIConfig::InGame& Timings() {
+    return SharedUIConfig::Current().inGame;
 }
+
+// A ring that swells from the card's size and fades away where a card is missing.
+void Pulse(const Template<SpriteRenderer>& highlight, glm::vec3 place, glm::vec3 scale, float grownScale, float delay) {
+    SpriteRenderer& pulse = highlight.Instantiate();
+    Object& object = pulse.Owner();
+    object.SetPosition(place);
+    object.localScale = scale;
+    pulse.color = Timings().ColorDealCardFailed;
+    object.SetActive(false);
+
+    Tween::Scale(object, grownScale, kPulseGrowTime)->SetDelay(delay).OnStart({&object, [&object] {
+                                                                                   object.SetActive(true);
+                                                                               }});
+    Tween::Fade(pulse, 0, kPulseFadeTime)->SetDelay(delay + kPulseFadeDelay).OnComplete({&object, [&object] {
+                                                                                             object.Destroy();
+                                                                                         }});
+}
+
+}  // namespace
+
+Table::TableCards CardsOf(const SpiderGameSharedData& shared) {
+    return {shared.cardRendererMap, shared.visualHelper->cardPositionMap};
+}
+
+void DealCardFailedEventHandler::Handle(const DealCardFailedEvent& event) {
+    const SpiderGameSharedData& shared = Data();
+    const SpiderGameData& data = shared.SpiderData();
+    const SpiderVisualHelper& layout = *shared.visualHelper;
+
+    const CardCollection& stock = data.dealPiles.at(static_cast<size_t>(event.dealIndex));
+    Object& stockCard = shared.RendererOf(stock[stock.Count() - 1]).Owner();
+    Tween::Kill(stockCard, true);
+    Tween::Punch(stockCard, kStockShake, kStockShakeTime, kShakeVibrato, kShakeElasticity);
+
+    for (const int tableauId : event.emptyTableauIds) {
+        const glm::vec3 place = layout.CardPosInTableau(data, tableauId, 0);
+        for (int e = 0; e < kPulses; ++e) {
+            Pulse(shared.cardHighlightTemplate, place, stockCard.localScale, layout.cardScale * kPulseGrowth,
+                  e * kPulseStep);
+        }
+    }
+    SignalHub::Fire<DealCardFailedSignal>();
+}
+
 void DragCardsFailEventHandler::Handle(const DragCardsFailEvent&) {
-    throw std::logic_error("not built yet");
+    const SpiderGameSharedData& shared = Data();
+    static const CardCollection kNoRun{};
+    const auto& selection = shared.selectingCardCollection;
+    Table::FlyBack(CardsOf(shared), selection ? selection->collection : kNoRun, Timings().DragCardFailedTime);
 }
-void TapCardFailedEventHandler::Handle(const TapCardFailedEvent&) {
-    throw std::logic_error("not built yet");
+
+void TapCardFailedEventHandler::Handle(const TapCardFailedEvent& event) {
+    SpiderGameSharedData& shared = Data();
+    Table::ShakeRefusedRun(CardsOf(shared), event.subCardCollection, shared.tableauLock, shared.animController);
 }
-void TapEventHandler::Initialize() {}
-void TapEventHandler::Handle(const TapEvent&) {
-    throw std::logic_error("not built yet");
+
+GameAssistantEventHandler::GameAssistantEventHandler() : _spiderUserData(&Record<SpiderUserData>()) {}
+
+void GameAssistantEventHandler::Handle(const GameAssistantEvent& event) {
+    if (!_spiderUserData->enableGameAssistant) return;
+    SpiderGameSharedData& shared = Data();
+    auto cover = Tween::Sequence();
+    cover->AppendCallback({this, [this, tableauIds = event.tableauIds] { Cover(tableauIds); }});
+    shared.animController.Enqueue(cover, shared.SpiderData().Version);
 }
-void HintCardsEventHandler::Initialize() {}
-void HintCardsEventHandler::Handle(const HintCardsEvent&) {
-    throw std::logic_error("not built yet");
+
+void GameAssistantEventHandler::Cover(const std::optional<std::vector<int>>& tableauIds) {
+    const SpiderGameSharedData& shared = Data();
+    const SpiderGameData& data = shared.SpiderData();
+    const Table::TableCards cards = CardsOf(shared);
+
+    for (const CardCollection& column : data.tableauPiles) {
+        if (column.IsEmpty()) continue;
+        if (tableauIds && std::ranges::find(*tableauIds, column.Id()) == tableauIds->end()) continue;
+
+        // Runs point into the game they were found in, so one from a game since replaced matches no column here.
+        const SubCardCollection* longest = nullptr;
+        for (const SubCardCollection& run : data.availableSubCardCollections) {
+            if (run.tableau != &column) continue;
+            if (!longest || run.collection.Count() > longest->collection.Count()) longest = &run;
+        }
+        if (!longest) {
+            Log::Error("Something must wrong, could not found any card collection");
+            continue;
+        }
+        Table::CoverOutside(cards, column, longest->collection);
+    }
 }
-void HintDealCardEventHandler::Initialize() {}
-void HintDealCardEventHandler::Handle(const HintDealCardEvent&) {
-    throw std::logic_error("not built yet");
+
+void UpdateScoreEventHandler::Handle(const UpdateScoreEvent& event) {
+    SpiderGameSharedData& shared = Data();
+    const Platform::Handle<SpiderUIController> ui = shared.uiController;
+    auto show = Tween::Sequence();
+    show->AppendCallback([ui, score = event.score] { ui->textScore->SetText(fmt::format("Score {}", score)); });
+    shared.animController.Enqueue(show, shared.SpiderData().Version);
 }
-GameAssistantEventHandler::GameAssistantEventHandler() = default;
-void GameAssistantEventHandler::Handle(const GameAssistantEvent&) {
-    throw std::logic_error("not built yet");
-}
-void UpdateScoreEventHandler::Handle(const UpdateScoreEvent&) {
-    throw std::logic_error("not built yet");
-}
-void UpdateTimeEventHandler::Handle(const UpdateTimeEvent&) {
-    throw std::logic_error("not built yet");
-}
-void OutOfMovesEventHandler::Handle(const OutOfMovesEvent&) {
-    throw std::logic_error("not built yet");
-}
-void CheckShowRateEventHandler::Handle(const CheckShowRateEvent&) {
-    throw std::logic_error("not built yet");
-}
-void ViewSolutionStartEventHandler::Handle(const ViewSolutionStartEvent&) {
-    throw std::logic_error("not built yet");
+
+void UpdateTimeEventHandler::Handle(const UpdateTimeEvent& event) {
+    Table::ShowTime(*Data().uiController, event.time);
 }
 
 }  // namespace Solitaire::Spider

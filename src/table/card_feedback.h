@@ -1,0 +1,49 @@
+// What a table shows with its cards when nothing moves for good: a refused run shaken in its place, a dropped run that
+// flies home, a picked-up run lifted and lit, and the dimming of cards that cannot move. Both games' handlers call
+// these with their own cards and resting places.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "cardgame/board/animation_controller.h"
+#include "cardgame/board/card_renderer.h"
+#include "cardgame/cards/sub_card_collection.h"
+#include "cardgame/cards/tableau_lock.h"
+
+namespace Solitaire::Table {
+
+// A table's cards as its feedback sees them. Both throw std::out_of_range for a card the table does not know.
+struct TableCards {
+    CardRenderer& Renderer(int cardId) const { return *renderers.at(static_cast<size_t>(cardId)); }
+    glm::vec3 RestingPlace(int cardId) const { return restingPlaces.at(cardId); }
+
+    const std::vector<Handle<CardRenderer>>& renderers;  // index = card id
+    const std::map<int, glm::vec3>& restingPlaces;
+};
+
+// The run that no pile would take shakes where it rests, in the undo line, and its pile takes no touch meanwhile.
+void ShakeRefusedRun(const TableCards& cards, const SubCardCollection& run, TableauLock& locks,
+                     AnimationController& animations);
+
+// The dropped run flies home in front of the table, and no card stays lit.
+void FlyBack(const TableCards& cards, const CardCollection& run, float time);
+
+// A picked-up run rides in front of its pile, lit. A card that was still moving is put where it rests first.
+void Lift(const TableCards& cards, const CardCollection& run, Color highlight);
+
+// The run lies down again, unlit.
+void PutDown(const TableCards& cards, const CardCollection& run);
+
+void Highlight(const TableCards& cards, const CardIds& cardIds, Color highlight);
+
+// Dims the pile's face-up cards outside the run, and lights up those in it. Face-down cards are left as they are.
+void CoverOutside(const TableCards& cards, const CardCollection& pile, const CardIds& run);
+
+// No card stays lit, and with the assistant off none stays dimmed either, for the assistant's dimming outlasts a tap.
+void ClearCardMarks(const std::vector<Handle<CardRenderer>>& renderers, bool isAssistantOn);
+
+// A tap on the table this low, in world units, shows or hides the control bars: the bottom sixth of the screen.
+bool IsBarTap(glm::vec2 position);
+
+}  // namespace Solitaire::Table
