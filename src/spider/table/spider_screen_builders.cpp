@@ -201,7 +201,7 @@ SpiderWatchAdBottomDialog& SpiderWatchAdBottomDialog::Build(Object& root) {
     Object& card = Row(banner, "Card", {kMargin, Padding::Sides(kMargin, kGap + kHair)});
     Raise(card, Colors().panel);
     Picture(card, "icons/solution", glm::vec2(kIconSize + kGap), Colors().accent);
-    UI::Text& text = Label(card, "Text", "Stuck? See how this deal is won, move by move.", Body());
+    UI::Text& text = Label(card, "Text", "Stuck? See how this deal is won.", Body());
     Wishes(text.Owner()).width.flexible = 1;
     TextButton(card, "view_solution_bottom_watchad", "Show me", Emphasis::Main, "play")
         .button.onClick.Add({&dialog, &SpiderWatchAdBottomDialog::OnWatchClicked});
