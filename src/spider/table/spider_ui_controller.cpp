@@ -1,19 +1,29 @@
-// Scaffolding: replaced by the real interface.
 #include "spider/table/spider_ui_controller.h"
+
+#include <fmt/core.h>
+
+#include "cardgame/signals.h"
+#include "spider/rules/solved_matches_data.h"
 
 namespace Solitaire::Spider {
 
-SpiderUIController& SpiderUIController::Build(Object&) {
-    throw std::logic_error("not built yet");
-}
-void SpiderUIController::SetGameNumber(int, GameType) {
-    throw std::logic_error("not built yet");
-}
 void SpiderUIController::OnCreate() {
     BaseUIController::OnCreate();
+    Locator<SpiderUIController>::Set(this);
+    _spiderUserData = &Record<SpiderUserData>();
+    SignalHub::Bind<ShowTimerChangedSignal>(
+        Callback<const ShowTimerChangedSignal&>(this, [this](const ShowTimerChangedSignal&) { RefreshTimer(); }));
+    RefreshTimer();
 }
+
 void SpiderUIController::RefreshTimer() {
-    throw std::logic_error("not built yet");
+    textTimer->Owner().SetActive(_spiderUserData->enableShowTimer);
+}
+
+void SpiderUIController::SetGameNumber(int seed, GameType gameType) {
+    const char* sprite = gameType == GameType::Custom ? "<sprite name=\"custom\">" : "<sprite name=\"random\">";
+    textGameNumber->SetText(fmt::format("{} #{}", sprite, seed));
+    buttonSolution->Owner().SetActive(Record<SolvedMatchesData>().Has(seed));
 }
 
 }  // namespace Solitaire::Spider

@@ -1,0 +1,20 @@
+// The Spider about page.
+#pragma once
+
+#include "table/about_content.h"
+
+namespace Solitaire::Spider {
+
+class SpiderAboutContent final : public AboutContent {
+public:
+    static constexpr const char* kMailTag = "QZ";
+
+    static SpiderAboutContent& Build(Object& page);
+
+    explicit SpiderAboutContent(UI::Text& textVersion) : AboutContent("Spider Solitaire", kMailTag, textVersion) {}
+
+private:
+    Object& PickerParent() const override;
+};
+
+}  // namespace Solitaire::Spider

@@ -1,0 +1,211 @@
+// What the Spider interface looks like: the scene's bars and sheets, the pages of the settings sheet, and the
+// dialogs.
+
+#include "cardgame/ui/asset_file.h"
+#include "cardgame/ui/widgets.h"
+#include "shell/prompts/prompt_builders.h"
+#include "shell/prompts/rate_me_dialog.h"
+#include "shell/prompts/standard_dialog.h"
+#include "spider/table/spider_about_content.h"
+#include "spider/table/spider_dialogs.h"
+#include "spider/table/spider_settings_content.h"
+#include "spider/table/spider_statistics_content.h"
+#include "spider/table/spider_ui_controller.h"
+#include "table/hud.h"
+
+namespace Solitaire::Spider {
+namespace {
+
+using namespace Look;
+using namespace Widgets;
+using UI::Alignment;
+using UI::Padding;
+
+// The pages that teach the game, from assets/spider_how_to_play.json.
+struct HowToPlay {
+    void MapFields(GameCore::JsonNode& json) { json.Field("pages", pages); }
+
+    std::vector<std::string> pages;
+};
+
+const std::vector<std::string> kSuitOptions = {"1 Suit", "2 Suits", "4 Suits"};
+
+Object& PageColumn(Object& page, float spacing = 0) {
+    AsColumn(page, {.spacing = spacing, .padding = Padding::All(kMargin)});
+    return page;
+}
+
+}  // namespace
+
+SpiderUIController& SpiderUIController::Build(Object& root) {
+    auto& ui = root.Add<SpiderUIController>();
+    const Hud hud = BuildHud(ui);
+    ui.buttonNewGame = &BarButton(hud.buttonRow, "new_game", "New Game", "new_game").button;
+    ui.buttonHint = &BarButton(hud.buttonRow, "hint", "Hint", "hint").button;
+    ui.buttonUndo = &BarButton(hud.buttonRow, "undo", "Undo", "undo").button;
+    ui.buttonSolution = &BarButton(hud.buttonRow, "view_solution", "Solution", "solution").button;
+    ui.buttonSolution->Owner().SetActive(false);
+
+    SettingDialog& sheet = hud.settings;
+    SpiderSettingsContent::Build(sheet.BuildTab("setting_tab_setting", "Settings", "settings"));
+    SpiderStatisticsContent::Build(sheet.BuildTab("setting_tab_statistic", "Statistics", "statistics"),
+                                   *ui.standardDialog);
+    SpiderAboutContent::Build(sheet.BuildTab("setting_tab_about", "About", "about"));
+
+    ui.watchAdDialog = &TemplateOf<SpiderWatchAdDialog>("Solution offer").Instantiate(&hud.dialogLayer);
+    // The offer beside the new-game question must lie in front of it.
+    Object& offers = Box(root, "Offers");
+    ui.watchAdBottomDialog = &TemplateOf<SpiderWatchAdBottomDialog>("Solution bottom offer").Instantiate(&offers);
+
+    ui.rateMeDialogTemplate = TemplateOf<RateMeDialog>("Rate me", std::string(SpiderAboutContent::kMailTag));
+    ui.selectDifficultyDialog = TemplateOf<SelectDifficultyDialog>("Select difficulty");
+    return ui;
+}
+
+SpiderSettingsContent& SpiderSettingsContent::Build(Object& page) {
+    PageColumn(page);
+    SectionHeading(page, "Game");
+    SpiderRows spiderRows{
+        &Choice(page, "Number of suits", kSuitOptions),
+        &Switch(page, "Winnable deals", "Only deals that are known to be won"),
+        &Switch(page, "Unrestricted deal", "Deal from the stock even when a column is empty"),
+    };
+    Rows rows = BuildRows(page, "Stock and finished runs");
+    return page.Add<SpiderSettingsContent>(std::move(spiderRows), std::move(rows));
+}
+
+SpiderStatisticsBlockUI& SpiderStatisticsBlockUI::Build(Object& root) {
+    root.Add<UI::RectTransform>();
+    AsColumn(root, {.padding = Padding::All(kGap)});
+    Paint(root, Colors().wash);
+    auto& block = root.Add<SpiderStatisticsBlockUI>();
+
+    Object& header = Row(root, "Header", {kGap, {.left = kGap}});
+    block._title = &Label(header, "Title", "", Heading());
+    Wishes(block._title->Owner()).width.flexible = 1;
+    block._buttonReset = &IconButton(header, "setting_statistics_reset", "reset");
+
+    for (auto [row, name] : std::initializer_list<std::pair<Handle<UI::Text>*, const char*>>{
+             {&block._gamesPlayed, "Games played"},
+             {&block._gamesWon, "Games won"},
+             {&block._gamesLost, "Games lost"},
+             {&block._winPercentage, "Win percentage"},
+             {&block._highScore, "High score"},
+             {&block._averageScore, "Average score"},
+             {&block._bestTime, "Best time"},
+             {&block._averageTime, "Average time"},
+             {&block._worstTime, "Worst time"},
+             {&block._bestMoves, "Best moves"},
+             {&block._averageMoves, "Average moves"},
+             {&block._currentWinStreak, "Current win streak"},
+             {&block._longestWinStreak, "Longest win streak"},
+         }) {
+        *row = BuildRow(root, name);
+    }
+    return block;
+}
+
+SpiderStatisticsContent& SpiderStatisticsContent::Build(Object& page, StandardDialog& standardDialog) {
+    Grid(page, 300, {kMargin, Padding::All(kMargin)});
+    return page.Add<SpiderStatisticsContent>(TemplateOf<SpiderStatisticsBlockUI>("Statistics block"), standardDialog,
+                                             page);
+}
+
+SpiderAboutContent& SpiderAboutContent::Build(Object& page) {
+    AsColumn(page, {kMargin, {kMargin, kMargin, kWideMargin, kWideMargin}, Alignment::UpperCenter});
+    page.Find<UI::LinearLayoutGroup>()->childForceExpand.x = false;
+    Picture(page, "brand/spider_icon", glm::vec2(88));
+    Label(page, "Name", "Spider Solitaire", Centred(Title()));
+    auto& about = page.Add<SpiderAboutContent>(Label(page, "Version", "", Centred(Note())));
+
+    Object& buttons = Column(page, "Buttons", {kGap});
+    Wishes(buttons).width = {0, 320, 0};
+    TextButton(buttons, "setting_about_rate", "Rate the game", Emphasis::Main, "rate")
+        .button.onClick.Add({&about, &AboutContent::OnRatePressed});
+    TextButton(buttons, "setting_about_reportbug", "Report a bug", Emphasis::Plain, "report_bug")
+        .button.onClick.Add({&about, &AboutContent::OnReportBugPressed});
+    TextButton(buttons, "setting_about_requestfeature", "Request a feature", Emphasis::Plain, "request_feature")
+        .button.onClick.Add({&about, &AboutContent::OnRequestFeaturePressed});
+    about.emailPickerTemplate = TemplateOf<EmailPickerDialog>("Email picker");
+    return about;
+}
+
+SelectDifficultyDialog& SelectDifficultyDialog::Build(Object& root) {
+    auto& dialog = root.Add<SelectDifficultyDialog>();
+    Object& panel = dialog.BuildFrame(440);
+
+    Object& mode = Column(panel, "Game mode", {kGap});
+    dialog._selectGameModePanel = &mode;
+    DialogTitle(mode, "Welcome to Spider");
+    Label(mode, "Text", "How many suits would you like to play with? You can change it at any time in the settings.",
+          Centred(Tinted(Body(), Colors().quietInk)));
+    dialog._radioNumberOfSuits = &Choice(mode, "Number of suits", kSuitOptions);
+    dialog._toggleWinningDeal = &Switch(mode, "Winnable deals", "Only deals that are known to be won");
+    dialog._toggleGameAssistant = &Switch(mode, "Game assistant", "Dims the cards that cannot move");
+    Object& choices = ButtonRow(mode);
+    RowButton(choices, "select_difficulty_howtoplay", "How to play", Emphasis::Plain, "help")
+        .button.onClick.Add({&dialog, &SelectDifficultyDialog::OnHowToPlay});
+    RowButton(choices, "select_difficulty_play", "Let's play", Emphasis::Main, "play")
+        .button.onClick.Add({&dialog, &SelectDifficultyDialog::OnLetsPlay});
+
+    Object& help = Column(panel, "How to play", {kGap});
+    dialog._howToPlayPanel = &help;
+    Object& header = Row(help, "Header", {kGap, {.left = kTouchSize}});
+    dialog._howToPlayTitle = &Label(header, "Title", "", Centred(Tinted(Heading(), Colors().quietInk)));
+    Wishes(dialog._howToPlayTitle->Owner()).width.flexible = 1;
+    IconButton(header, "select_difficulty_howtoplay_close", "close")
+        .onClick.Add({&dialog, &SelectDifficultyDialog::OnCloseHowToPlay});
+
+    UI::ScrollView& page = Scroller(help, "Page");
+    Wishes(page.Owner()).height = {0, 300, 0};
+    AsColumn(page.Content().Owner(), {.padding = Padding::Sides(kHair, kHair)});
+    dialog._howToPlayContent = &Label(page.Content().Owner(), "Text", "", Body());
+
+    Object& steps = ButtonRow(help);
+    dialog._buttonPrevious =
+        &RowButton(steps, "select_difficulty_previous", "Back", Emphasis::Plain, "previous").button;
+    dialog._buttonNext = &RowButton(steps, "select_difficulty_next", "Next", Emphasis::Main, "next").button;
+    dialog._buttonPrevious->onClick.Add({&dialog, &SelectDifficultyDialog::OnPrevious});
+    dialog._buttonNext->onClick.Add({&dialog, &SelectDifficultyDialog::OnNext});
+
+    dialog._howToPlayTexts = GameCore::LoadAsset<HowToPlay>("spider_how_to_play.json").pages;
+    help.SetActive(false);
+    return dialog;
+}
+
+SpiderWatchAdDialog& SpiderWatchAdDialog::Build(Object& root) {
+    auto& dialog = root.Add<SpiderWatchAdDialog>();
+    Object& panel = dialog.BuildFrame();
+    DialogIcon(panel, "solution");
+    DialogTitle(panel, "See the solution?");
+    DialogText(panel, "Watch this deal being won, one move at a time. When a short video is ready, it plays first.");
+    Object& buttons = ButtonRow(panel);
+    RowButton(buttons, "view_solution_cancel", "Not now", Emphasis::Plain)
+        .button.onClick.Add({&dialog, &SpiderWatchAdDialog::OnCancelClicked});
+    RowButton(buttons, "view_solution_watchad", "Show me", Emphasis::Main, "play")
+        .button.onClick.Add({&dialog, &SpiderWatchAdDialog::OnWatchClicked});
+    return dialog;
+}
+
+SpiderWatchAdBottomDialog& SpiderWatchAdBottomDialog::Build(Object& root) {
+    root.Add<UI::RectTransform>();
+    auto& dialog = root.Add<SpiderWatchAdBottomDialog>();
+
+    // It rests on the bottom edge, with its margins inside it.
+    Object& banner = Column(root, "Panel", {.padding = Padding::All(kMargin)});
+    RectOf(banner).Dock(0, 0).maxSize.x = 520;
+    banner.Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::PreferredSize);
+    dialog._canvasGroupPanel = &banner.Add<UI::CanvasGroup>();
+    banner.SetActive(false);
+
+    Object& card = Row(banner, "Card", {kMargin, Padding::Sides(kMargin, kGap + kHair)});
+    Raise(card, Colors().panel);
+    Picture(card, "icons/solution", glm::vec2(kIconSize + kGap), Colors().accent);
+    UI::Text& text = Label(card, "Text", "Stuck? See how this deal is won.", Body());
+    Wishes(text.Owner()).width.flexible = 1;
+    TextButton(card, "view_solution_bottom_watchad", "Show me", Emphasis::Main, "play")
+        .button.onClick.Add({&dialog, &SpiderWatchAdBottomDialog::OnWatchClicked});
+    return dialog;
+}
+
+}  // namespace Solitaire::Spider

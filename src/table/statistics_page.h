@@ -1,0 +1,79 @@
+// What the statistics pages of both games are made of: blocks of rows, each a caption and a figure, and a page that
+// redraws its blocks whenever the record is saved and asks before it resets any.
+#pragma once
+
+#include <string>
+
+#include "cardgame/ui/kit.h"
+#include "shell/config/common_utils.h"
+#include "shell/prompts/standard_dialog.h"
+
+namespace Solitaire {
+
+// The figures of a record, as its rows show them. Until a game has been played there is nothing to show, and every
+// row reads "-".
+namespace StatisticsText {
+
+inline constexpr const char* kNone = "-";
+
+std::string Count(int gamesPlayed, int value);
+std::string WinPercentage(int gamesPlayed, int gamesWon);
+std::string Truncated(int gamesPlayed, float value);  // toward zero
+std::string Time(int gamesPlayed, int seconds);
+std::string TruncatedTime(int gamesPlayed, float seconds);
+
+}  // namespace StatisticsText
+
+// One block of rows. A row's text is its caption, a tab stop to the middle, and the figure.
+class StatisticsBlockUI : public Component {
+public:
+    UI::Button& ButtonReset() const { return *_buttonReset; }
+
+protected:
+    // For builders: a row that wraps, as the tab stop needs a width to work with.
+    static Handle<UI::Text> BuildRow(Object& rows, std::string name);
+
+    static void Show(UI::Text& row, const char* caption, const std::string& value);
+
+    // The rows that both games have. Statistics is either game's record of one kind of deal.
+    template <class Statistics>
+    void ShowSharedRows(const Statistics& statistics) {
+        using namespace StatisticsText;
+        const int played = statistics.gamesPlayed;
+        Show(*_gamesPlayed, "Games played <pos=50%>", Count(played, played));
+        Show(*_gamesWon, "Games won <pos=50%>", Count(played, statistics.gamesWon));
+        Show(*_gamesLost, "Games lost <pos=50%>", Count(played, statistics.gamesLost));
+        Show(*_winPercentage, "Win percentage <pos=50%>", WinPercentage(played, statistics.gamesWon));
+        Show(*_bestTime, "Best time <pos=50%>", Time(played, statistics.bestTime));
+        Show(*_averageTime, "Average time <pos=50%>", TruncatedTime(played, statistics.averageTime));
+        Show(*_worstTime, "Worst time <pos=50%>", Time(played, statistics.worstTime));
+        Show(*_bestMoves, "Best moves <pos=50%>", Count(played, statistics.bestMoves));
+        Show(*_averageMoves, "Average moves <pos=50%>", Truncated(played, statistics.averageMoves));
+        Show(*_currentWinStreak, "Current win streak <pos=50%>", Count(played, statistics.currentWinStreak));
+        Show(*_longestWinStreak, "Longest win streak <pos=50%>", Count(played, statistics.longestWinStreak));
+    }
+
+    Handle<UI::Button> _buttonReset;
+    Handle<UI::Text> _gamesPlayed, _gamesWon, _gamesLost, _winPercentage;
+    Handle<UI::Text> _bestTime, _averageTime, _worstTime;
+    Handle<UI::Text> _bestMoves, _averageMoves;
+    Handle<UI::Text> _currentWinStreak, _longestWinStreak;
+};
+
+class StatisticsContent : public Component {
+protected:
+    StatisticsContent(StandardDialog& standardDialog, Object& transformContent)
+        : _standardDialog(&standardDialog), _transformContent(&transformContent) {}
+
+    // Redraws now and after every save of the record.
+    void Follow(GameCore::Data& record);
+    virtual void UpdateStatistics() = 0;
+
+    // The standard dialog's question; only its accept resets.
+    void AskToReset(std::string content, Callback<> reset);
+
+    Handle<StandardDialog> _standardDialog;
+    Handle<Object> _transformContent;
+};
+
+}  // namespace Solitaire

@@ -1,0 +1,258 @@
+#include <fmt/core.h>
+
+#include "cardgame/signals.h"
+#include "persistence/mem_cache.h"
+#include "platform/core/application.h"
+#include "shell/config/config_records.h"
+#include "spider/rules/statistics_data.h"
+#include "spider/signals.h"
+#include "spider/table/spider_settings_content.h"
+#include "spider_screens_harness.h"
+
+namespace Solitaire::Spider {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+class SettingsPagesTest : public Testing::SpiderScreensHarness {
+public:
+    SettingsPagesTest() {
+        const auto hear = [this]<class Signal>(std::string (*describe)(const Signal&)) {
+            SignalHub::Bind<Signal>([this, describe](const Signal& signal) { trace.push_back(describe(signal)); },
+                                    true);
+        };
+        hear(+[](const ButtonPressedSignal& s) { return "button " + s.buttonName; });
+        hear(+[](const NumberOfSuitsChangedSignal& s) { return fmt::format("suits {}", s.numberOfSuits); });
+        hear(+[](const LayoutDirectionChangedSignal& s) { return fmt::format("layout {}", int(s.layoutDirection)); });
+        hear(+[](const ScreenOrientationChangedSignal& s) { return fmt::format("screen {}", int(s.orientation)); });
+        hear(+[](const ShowTimerChangedSignal& s) { return fmt::format("timer {}", s.isShow); });
+        hear(+[](const GameAssistantChangedSignal& s) { return fmt::format("assistant {}", s.enable); });
+    }
+
+    // The number of saves of each record so far.
+    std::pair<int, int> Saves() const { return {common.Version, spider.Version}; }
+
+    void OpenSettings(const char* tab = "setting_tab_setting") {
+        Open("setting");
+        Open(tab);
+        trace.clear();
+    }
+
+    CommonUserData& common = Record<CommonUserData>();
+    SpiderUserData& spider = Record<SpiderUserData>();
+    StatisticsData& statistics = Record<StatisticsData>();
+};
+
+TEST_F(SettingsPagesTest, TheRowsShowTheRecordsAndFireNothingForThem) {
+    spider.numberOfSuit = 2;
+    spider.enableShowTimer = false;
+    spider.layoutDirection = LayoutDirection::Left;
+    common.orientation = ScreenOrientation::Landscape;
+    common.soundEffectsVolume = 0.3f;
+    BuildUI();
+    Open("setting");
+
+    EXPECT_THAT(trace, ElementsAre("button setting"));
+    EXPECT_EQ(Saves(), std::pair(0, 0));
+    EXPECT_EQ(TextOf("Show timer/State"), "Off");
+    EXPECT_EQ(TextOf("Game assistant/State"), "Off");
+    EXPECT_EQ(TextOf("Sound effects/Value"), "30%");
+    EXPECT_EQ(audio->volume, 1) << "the sound system had its volume from the start";
+    // A chosen option cannot be chosen again.
+    for (const char* chosen :
+         {"Number of suits/2 Suits", "Screen orientation/Landscape", "Stock and finished runs/Left"}) {
+        EXPECT_FALSE(Find(chosen).Find<UI::Button>()->interactable) << chosen;
+    }
+}
+
+TEST_F(SettingsPagesTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndName) {
+    struct Case {
+        const char* control;
+        std::function<bool(const CommonUserData&, const SpiderUserData&)> isWritten;
+        bool isSpiders;  // or the shared record
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"Number of suits/4 Suits",
+         [](auto&, auto& s) { return s.numberOfSuit == 4; },
+         true,
+         {"suits 4", "button setting_suit"}},
+        {"Winnable deals", [](auto&, auto& s) { return !s.enableWinnableDeal; }, true, {}},
+        {"Unrestricted deal", [](auto&, auto& s) { return s.enableUnrestrictedDeal; }, true, {}},
+        {"Stock and finished runs/Left",
+         [](auto&, auto& s) { return s.layoutDirection == LayoutDirection::Left; },
+         true,
+         {"layout 0", "button setting_layout_direction"}},
+        {"Screen orientation/Portrait",
+         [](auto& c, auto&) { return c.orientation == ScreenOrientation::Portrait; },
+         false,
+         {"screen 0", "button setting_screen_orientation"}},
+        {"Tap to move", [](auto& c, auto&) { return !c.singleTapToMove; }, false, {"button setting_tap_to_move"}},
+        {"Show timer",
+         [](auto&, auto& s) { return !s.enableShowTimer; },
+         true,
+         {"timer false", "button setting_show_timer"}},
+        {"Game assistant", [](auto&, auto& s) { return s.enableGameAssistant; }, true, {"assistant true"}},
+        {"Win animation", [](auto& c, auto&) { return !c.winGameAnimation; }, false, {}},
+        {"Hide the bars on a tap",
+         [](auto& c, auto&) { return !c.autoHideBottomBar; },
+         false,
+         {"button setting_auto_hide_bottom_bar"}},
+    };
+    BuildUI();
+    OpenSettings();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.control);
+        const auto [commonSaves, spiderSaves] = Saves();
+        Open(row.control);
+        EXPECT_TRUE(row.isWritten(common, spider));
+        EXPECT_EQ(Saves(), std::pair(commonSaves + !row.isSpiders, spiderSaves + row.isSpiders));
+        EXPECT_THAT(std::exchange(trace, {}), ElementsAreArray(row.heard));
+    }
+    EXPECT_EQ(spider.numberOfSuit, 4) << "kept for the next new game";
+}
+
+TEST_F(SettingsPagesTest, TheVolumeIsSavedOnceItHasRestedForTwoSeconds) {
+    BuildUI();
+    OpenSettings();
+    auto& slider = *Find("Sound effects/Slider").Find<UI::Slider>();
+    for (const float volume : {0.2f, 0.4f, 0.6f}) {
+        slider.SetValue(volume);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(audio->volume, 0.6f) << "heard at once";
+    EXPECT_FLOAT_EQ(common.soundEffectsVolume, 0.6f);
+    EXPECT_EQ(common.Version, 0);
+    RunSeconds(1.1);
+    EXPECT_EQ(common.Version, 1);
+    RunSeconds(3);
+    EXPECT_EQ(common.Version, 1);
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SettingsPagesTest, AWaitingVolumeIsSavedWhenThePageOrTheAppGoesAway) {
+    BuildUI();
+    OpenSettings();
+    auto& slider = *Find("Sound effects/Slider").Find<UI::Slider>();
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"the sheet closes", [&] { Open("sheet_close"); }},
+        {"another tab opens", [&] { Open("setting_tab_about"); }},
+        {"the app is sent away", [&] { world.SetPaused(true); }},
+        {"the scene goes", [&] { ui->Owner().Destroy(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        SCOPED_TRACE(leaving);
+        const int saves = common.Version;
+        if (!IsShown("Settings sheet")) Open("setting");
+        Open("setting_tab_setting");
+        slider.SetValue(slider.Value() > 0.5f ? 0.1f : 0.9f);
+        RunSeconds(0.5);
+        leave();
+        RunFrames();
+        EXPECT_EQ(common.Version, saves + 1);
+        world.SetPaused(false);
+        RunSeconds(2.5);
+        EXPECT_EQ(common.Version, saves + 1) << "saved only once";
+    }
+    const auto saved = Files::Read(folder / "SharedData" / "Common");
+    EXPECT_THAT(saved, testing::HasSubstr("\"soundEffectsVolume\":0.9,"));
+}
+
+TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstGame) {
+    statistics.oneSuit = {.gamesPlayed = 3,
+                          .gamesWon = 2,
+                          .gamesLost = 1,
+                          .highScore = 1234,
+                          .averageScore = 845.9f,
+                          .bestTime = 95,
+                          .worstTime = 4000,
+                          .averageTime = 95.7f,
+                          .bestMoves = 101,
+                          .averageMoves = 12.9f,
+                          .currentWinStreak = 2,
+                          .longestWinStreak = 5};
+    BuildUI();
+    OpenSettings("setting_tab_statistic");
+
+    const auto rows = [&](const std::string& block) {
+        std::vector<std::string> texts{TextOf(block + "/Title")};
+        for (const char* row : {"Games played", "Games won", "Games lost", "Win percentage", "High score",
+                                "Average score", "Best time", "Average time", "Worst time", "Best moves",
+                                "Average moves", "Current win streak", "Longest win streak"}) {
+            texts.push_back(TextOf(block + "/" + row));
+        }
+        return texts;
+    };
+    EXPECT_THAT(rows("1 Suit statistics"),
+                ElementsAre("1 Suit", "Games played <pos=50%>3", "Games won <pos=50%>2", "Games lost <pos=50%>1",
+                            "Win percentage <pos=50%>66.67%", "High score <pos=50%>1234", "Average score <pos=50%>845",
+                            "Best time <pos=50%>01:35", "Average time <pos=50%>01:35", "Worst time <pos=50%>01:06:40",
+                            "Best moves <pos=50%>101", "Average moves <pos=50%>12", "Current win streak <pos=50%>2",
+                            "Longest win streak <pos=50%>5"));
+    std::vector<std::string> untouched = rows("4 Suits statistics");
+    EXPECT_EQ(untouched.front(), "4 Suits");
+    for (size_t i = 1; i < untouched.size(); ++i) EXPECT_THAT(untouched[i], testing::EndsWith("<pos=50%>-"));
+    EXPECT_EQ(TextOf("2 Suits statistics/Title"), "2 Suits");
+}
+
+TEST_F(SettingsPagesTest, AResetAsksFirstAndClearsOnlyItsSuitCount) {
+    for (StatisticsSuit* suit : {&statistics.oneSuit, &statistics.twoSuits, &statistics.fourSuits}) {
+        *suit = {.gamesPlayed = 4, .gamesWon = 1, .gamesLost = 3};
+    }
+    BuildUI();
+    OpenSettings("setting_tab_statistic");
+
+    Open("2 Suits statistics/setting_statistics_reset");
+    EXPECT_THAT(trace, ElementsAre("button setting_statistics_reset"));
+    EXPECT_EQ(TextOf("Standard dialog/Title"), "Reset Statistics");
+    EXPECT_EQ(TextOf("Standard dialog/Text"), "Are you sure you want to reset statistics of <b>[2 Suits]?");
+    Open("dialog_cancel");
+    EXPECT_EQ(statistics.twoSuits.gamesPlayed, 4);
+    EXPECT_EQ(statistics.Version, 0);
+
+    Open("2 Suits statistics/setting_statistics_reset");
+    Open("dialog_accept");
+    EXPECT_EQ(statistics.Version, 1);
+    EXPECT_EQ(statistics.twoSuits.gamesLost, 0);
+    EXPECT_EQ(statistics.oneSuit.gamesPlayed, 4);
+    EXPECT_EQ(statistics.fourSuits.gamesPlayed, 4);
+    EXPECT_EQ(TextOf("2 Suits statistics/Games played"), "Games played <pos=50%>-");
+    EXPECT_EQ(TextOf("4 Suits statistics/Games lost"), "Games lost <pos=50%>3");
+
+    // A game that ends while the page is open shows up at once.
+    statistics.fourSuits.gamesLost = 4;
+    statistics.Save(true);
+    EXPECT_EQ(TextOf("4 Suits statistics/Games lost"), "Games lost <pos=50%>4");
+}
+
+TEST_F(SettingsPagesTest, TheAboutPageNamesTheBuildAndTagsItsMails) {
+    Record<AppInfos>().playStoreUrl = "";
+    BuildUI();
+    OpenSettings("setting_tab_about");
+    const std::string version(Application::Version());
+    EXPECT_EQ(TextOf("About page/Version"), "Brimvale - Spider Solitaire " + version + " (7)");
+
+    Open("setting_about_rate");
+    Open("setting_about_reportbug");
+    GameCore::MemCache::Set("game_seed", 41234567, 60);
+    Open("setting_about_reportbug");
+    Open("setting_about_requestfeature");
+    Record<AppInfos>().playStoreUrl = "https://store.example/spider";
+    Open("setting_about_rate");
+
+    const std::string mail = "mailto:?to=support%40brimvale.example&subject=";
+    EXPECT_THAT(window.openedUrls,
+                ElementsAre(mail + "%5BQZ%20%230%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
+                            mail + "%5BQZ%20%2341234567%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
+                            mail + "%5BQZ%20-%20" + version + "%287%29%5D%20Feature%20Request&body=",
+                            "https://store.example/spider"));
+    EXPECT_THAT(trace, ElementsAre("button setting_about_rate", "button setting_about_reportbug",
+                                   "button setting_about_reportbug", "button setting_about_requestfeature",
+                                   "button setting_about_rate"));
+    EXPECT_FALSE(IsShown("Email picker"));
+}
+
+}  // namespace
+}  // namespace Solitaire::Spider
