@@ -37,6 +37,7 @@ public:
     void Redraw();
 
     GameHub<SpiderGameData>& Hub() { return _gameHub; }
+    const SpiderGameData& Game() const { return _gameHub.GameData(); }
 
 private:
     void RequireDeal() const;

@@ -51,6 +51,9 @@ public:
     int StepCount() const { return _board ? _board->StepCount() : 0; }
     bool HasDealt() const { return _board && _board->HasDealt(); }
 
+    // The replay's own game, once it has dealt.
+    const SpiderGameData* Game() const { return HasDealt() ? &_board->Game() : nullptr; }
+
     // Called once the replay has closed, just before it goes.
     Callback<> OnClose;
 
