@@ -9,6 +9,7 @@
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/slide.h"
 #include "cardgame/ui/widgets.h"
+#include "platform/core/log.h"
 #include "shell/layout/universal_ui.h"
 #include "spider/table/board_animations.h"
 #include "spider/table/spider_ui_controller.h"
@@ -161,7 +162,15 @@ Routine SpiderReplayGameController::Opening() {
 }
 
 Routine SpiderReplayGameController::StepLoop() {
-    _board->Deal(_seed);
+    try {
+        _board->Deal(_seed);
+    } catch (...) {
+        // The buttons wait for the deal, so without one the replay would hold the screen and the back key for good.
+        Log::Exception(std::current_exception());
+        _isClosing = true;
+        StartCoroutine(Closing());
+        co_return;
+    }
     SetButtonsInteractable(true);
     SetPlaying(true);
     co_await WaitForSeconds(kDealTime);

@@ -30,9 +30,9 @@ struct ReplayControllerTest : TableHarness {
         BackKeySignalBus::Bind([this] { trace.push_back("table's back key"); }, 0);
     }
 
-    SpiderReplayGameController& Start(int seed = kSolvedSeed) {
+    SpiderReplayGameController& Start(int seed = kSolvedSeed, ReplayBoard::Presentation presentation = {}) {
         auto& replay = TemplateOf<SpiderReplayGameController>("Replay").Instantiate();
-        replay.presentation = NotingPresentation(lines, 0.2f);
+        replay.presentation = presentation ? presentation : NotingPresentation(lines, 0.2f);
         replay.OnClose = [this] { trace.push_back("closed"); };
         replay.StartReplay(seed, table);
         return replay;
@@ -163,6 +163,17 @@ TEST_F(ReplayControllerTest, ASolutionThatCannotBePlayedClosesInTheNextFrameAndS
     EXPECT_THAT(lines, IsEmpty());
     PressBackKey();
     EXPECT_THAT(trace, ElementsAre("closed", "table's back key"));
+}
+
+TEST_F(ReplayControllerTest, AReplayThatCannotDealClosesRatherThanHoldTheScreen) {
+    Start(kSolvedSeed, [](IGameHub& hub) {
+        hub.Register<Noter<NewGameEvent>>([](const NewGameEvent&, auto&) { throw std::runtime_error("No cards"); });
+    });
+    RunSeconds(1.4);
+    EXPECT_THAT(trace, ElementsAre("closed"));
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("No cards")));
+    RunFrames();
+    EXPECT_FALSE(IsReplayOpen());
 }
 
 TEST_F(ReplayControllerTest, AnOpenSheetClosesAndTheTablesBarsStayAwayUntilTheReplayIsOver) {
