@@ -94,6 +94,7 @@ TEST_F(ReplayControllerTest, TheButtonsWaitForTheDealAndThenTheStepsPlayOnTheirO
 TEST_F(ReplayControllerTest, NextAndPreviousStepAndPauseAndTheSpeedGoesRound) {
     SpiderReplayGameController& replay = Dealt();
     Tap("replay_play");
+    Photograph("replay_bar");
     EXPECT_FALSE(replay.IsPlaying());
     EXPECT_EQ(TextOf("replay_play"), "Play");
     RunSeconds(3);
