@@ -33,6 +33,7 @@
 #include "spider/rules/update_score_command.h"
 #include "spider/table/board_animations.h"
 #include "spider/table/feedback_handlers.h"
+#include "spider/table/replay_game_controller.h"
 #include "spider/table/spider_dialogs.h"
 #include "spider/table/spider_ui_controller.h"
 #include "spider/table/win_handlers.h"
@@ -396,7 +397,8 @@ void SpiderGameController::OnViewSolution() {
 }
 
 void SpiderGameController::ShowSolution(bool isUndo) {
-    if (!_isGameSetUp) return;
+    // The solution comes from a server: one that does not win this very deal leaves the game as it was.
+    if (!_isGameSetUp || !SpiderReplayGameController::CanReplay(Data().seed)) return;
     if (isUndo) _gameHub->Process<UndoAction>();
     Data().unlockSolution = true;
     _gameHub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, -Screen::Size().y)));

@@ -27,11 +27,6 @@ public:
 };
 
 TEST_F(RefusalFeedbackTest, ARefusedDealShakesTheStockAndPulsesThreeTimesOnEachEmptyColumn) {
-    try {
-        shared->visualHelper->CardPosInTableau(rig.Game(), 0, 0);
-    } catch (const std::logic_error&) {
-        GTEST_SKIP() << "needs the board layout";
-    }
     Object& stockCard = Top(10).Owner();
     Report(DealCardFailedEvent(0, {0, 3}));
     EXPECT_THAT(Take(), ElementsAre("deal failed"));

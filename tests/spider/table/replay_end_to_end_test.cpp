@@ -46,7 +46,7 @@ struct ReplayEndToEndTest : TableHarness {
     SpiderGameSharedData table;
 };
 
-TEST_F(ReplayEndToEndTest, DISABLED_TheSolutionPlaysToTheWinAndBackToTheDealAndTheReplayCloses) {
+TEST_F(ReplayEndToEndTest, TheSolutionPlaysToTheWinAndBackToTheDealAndTheReplayCloses) {
     auto& replay = TemplateOf<SpiderReplayGameController>("Replay").Instantiate();
     replay.OnClose = [this] { trace.push_back("closed"); };
     replay.StartReplay(kSolvedSeed, table);
