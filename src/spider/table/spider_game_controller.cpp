@@ -343,7 +343,7 @@ void SpiderGameController::OnUndoClicked() {
 void SpiderGameController::OnNewGameClicked() {
     if (!_isGameSetUp || _sharedData->tableauLock.HasAnyLock()) return;
     // Cards that still jump would be dealt under: the press only finishes the show, as a touch does.
-    if (_winHandler && _winHandler->IsAnimating()) return _winHandler->CompleteAnimation();
+    if (_winHandler && _winHandler->IsAnimationPlaying()) return _winHandler->CompleteAnimation();
 
     SpiderGameData& data = Data();
     if (data.Version < 2 || data.GameState == GameState::Ended) {

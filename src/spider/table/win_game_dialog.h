@@ -2,15 +2,17 @@
 // for a new game and for sharing the deal.
 #pragma once
 
-#include "cardgame/ui/base_dialog.h"
 #include "spider/rules/spider_game_data.h"
 #include "spider/rules/statistics_data.h"
+#include "table/win_game_dialog.h"
 
 namespace Solitaire::Spider {
 
-class WinGameDialog final : public BaseDialog {
+class WinGameDialog final : public BaseWinGameDialog {
 public:
     static WinGameDialog& Build(Object& root);
+
+    WinGameDialog();
 
     void Show(const SpiderGameData& gameData, const StatisticsSuit& statistics);
 };

@@ -1,0 +1,36 @@
+#include "table/win_animations.h"
+
+#include "cardgame/signals.h"
+#include "platform/tween/motions.h"
+
+namespace Solitaire {
+
+glm::vec3 WinJumpVector(bool isPortrait, LayoutDirection layoutDirection) {
+    const bool isLeft = layoutDirection == LayoutDirection::Left;
+    if (isPortrait) return {isLeft ? -2.f : 2.f, -5.25f, 0};
+    return {isLeft ? 5.f : -5.f, -3.f, 0};
+}
+
+Tween::SequencePtr JumpOffScreen(const std::vector<std::vector<Platform::Object*>>& piles,
+                                 std::span<const float> startTimes, const CardJumps& jumps) {
+    constexpr int kJumps = 4;
+    constexpr float kJumpHeight = 4;
+
+    auto sequence = Tween::Sequence();
+    for (size_t i = 0; i < piles.size() && i < startTimes.size(); ++i) {
+        float start = startTimes[i];
+        sequence->InsertCallback(start, [] { SignalHub::Fire<EndGameAnim1Signal>(); });
+        for (Platform::Object* card : piles[i]) {
+            sequence->InsertCallback(start, {card, [card] { card->SetActive(true); }});
+            for (int k = 0; k < kJumps; ++k) {
+                auto jump = Tween::Jump(*card, jumps.jump, kJumpHeight, 1, jumps.cardStepTime);
+                jump->SetRelative();
+                sequence->Insert(start + static_cast<float>(k) * jumps.cardStepTime, jump);
+            }
+            start += jumps.delayPerCard;
+        }
+    }
+    return sequence;
+}
+
+}  // namespace Solitaire
