@@ -1,12 +1,15 @@
 #include <numeric>
 
 #include "cardgame/signals.h"
+#include "platform/core/application.h"
 #include "shell/boot_rig.h"
 #include "shell/config/config_records.h"
 #include "spider/rules/game_history.h"
 #include "spider/rules/solved_matches_data.h"
 #include "spider/rules/spider_types.h"
+#include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
+#include "spider/rules/tutorial_config.h"
 #include "spider/table/spider_boot_jobs.h"
 #include "support/loopback_server.h"
 #include "support/wait_for_threads.h"
@@ -174,6 +177,44 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
         Fill(10'000'000, 1);
     }
     EXPECT_THAT(server.Requests(), SizeIs(std::size(cases)));
+}
+
+TEST_F(WinnableDealThreadsTest, OutOfTheBoxTheStandInSuppliesEveryNumberOfSuits) {
+    Restart();
+    LoadConfigs();
+    RunJob<InitSpiderWinnableDealJob>();
+    EXPECT_TRUE(RunFramesUntil(
+        *this, [] { return Store().GetMatchCount(1) + Store().GetMatchCount(2) + Store().GetMatchCount(4) == 45; }));
+    for (const int suits : {1, 2, 4}) {
+        for (const auto& deal : Store().GetSolvedMatchInfo(suits)) {
+            EXPECT_THAT(Store().GetSolvedMatchData(deal.seed),
+                        Optional(Field(&SolvedMatchData::solveSteps, Not(IsEmpty()))));
+        }
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+using SpiderConfigJobsTest = ServerJobsRig;
+
+TEST_F(SpiderConfigJobsTest, AFirstRunStoresTheTutorialSolutionsAndLaterRunsNever) {
+    const std::string tutorials = Files::Read(Application::AssetsPath() / "deals/tutorial.json");
+    RunJob<LoadSpiderConfigJob>();
+    RunJob<InitTutorialMatchJob>(tutorials);
+    EXPECT_EQ(Get<SpiderXPConfig>().GetRandomGameXP(4), 500);
+
+    Reopen();
+    RunJob<LoadSpiderConfigJob>();
+    for (const int suits : {1, 2, 4}) {
+        EXPECT_THAT(Get<TutorialConfig>().GetSeeds(suits), SizeIs(3));
+        for (const int seed : Get<TutorialConfig>().GetSeeds(suits))
+            EXPECT_TRUE(Store().GetSolvedMatchData(seed)) << seed;
+    }
+
+    const int played = Get<TutorialConfig>().GetSeeds(1)[0];
+    Store().Remove(played);
+    Get<SpiderUserData>().numberOfSuit = 1;
+    RunJob<InitTutorialMatchJob>(tutorials);
+    EXPECT_FALSE(Store().Has(played));
 }
 
 struct RecordMatchThreadsTest : ServerJobsRig {

@@ -38,7 +38,13 @@ LocalGameServer::LocalGameServer(Files::Path file, Files::Path recordsJournal)
       _server(kScheme, [this](const WebRequest& request) { return Answer(request); }) {
     if (!Files::Exists(_file)) return;
     try {
-        _served = ParseJson(Files::Read(_file)).at("served").get<std::map<std::string, size_t>>();
+        std::map<std::string, size_t> served;
+        const Json stored = ParseJson(Files::Read(_file)).at("served");
+        for (auto count = stored.begin(); count != stored.end(); ++count) {
+            if (count->get<int64_t>() < 0) throw JsonError("a count below 0");
+            served[count.key()] = count->get<size_t>();
+        }
+        _served = std::move(served);
     } catch (const std::exception& error) {
         Log::Warning("Ignoring {}: {}", _file.string(), error.what());
     }
