@@ -141,7 +141,7 @@ Platform::Routine InitRecordMatchJob::TrackGameRecords() {
     const Raised sending(_isSending);
 
     const APIConfig& config = Records().Get<APIConfig>();
-    auto& history = Records().Get<GameHistory>();
+    const auto& history = Records().Get<GameHistory>();
     auto& statistics = Records().Get<StatisticsData>();
     if (!config.enableRecordMatches) {
         Log::Info("[Server] Record is not enable");
@@ -175,12 +175,13 @@ Platform::Routine InitRecordMatchJob::TrackGameRecords() {
 
     // Games may have ended meanwhile, and the oldest records made way for them: the sent ones are found again by what
     // they hold, not by where they were.
-    for (GameRecord& record : history.records) {
+    auto& latest = Records().Get<GameHistory>();
+    for (GameRecord& record : latest.records) {
         if (std::ranges::any_of(pending, [&](const GameRecord& sent) { return IsSameGame(record, sent); })) {
             record.isSubmitted = true;
         }
     }
-    history.Save(false);
+    latest.Save(false);
 }
 
 }  // namespace Solitaire::Spider

@@ -57,15 +57,17 @@ struct ServerJobsRig : BootRig {
         Store().Add(deals);
     }
 
-    // Until every request that has reached the server has had its answer taken in, which the log tells.
-    void Settle() {
+    // Until this many more answers have been taken in, which the log tells, and any request that has reached the
+    // server meanwhile has had its own.
+    void Settle(size_t answers) {
+        const size_t expected = answered + answers;
         for (int i = 0; i < 20; ++i) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(RunFramesUntil(*this, [&] {
             Collect();
-            return answered >= server.Requests().size();
+            return answered >= expected && answered >= server.Requests().size();
         }));
         RunFrames(2);
     }
@@ -111,7 +113,7 @@ TEST_F(WinnableDealThreadsTest, AStoreWithTenDealsOrFewerOfASuitCountAsksForFift
 
         const size_t before = server.Requests().size();
         RunJob<InitSpiderWinnableDealJob>();
-        Settle();
+        Settle(stored <= 10 ? 1 : 0);
 
         EXPECT_EQ(server.Requests().size() - before, stored <= 10 ? 1u : 0u) << stored;
         EXPECT_EQ(Store().GetMatchCount(2), stored <= 10 ? stored + 15 : stored);
@@ -138,7 +140,7 @@ TEST_F(WinnableDealThreadsTest, AnEndedGameLeavesTheStoreAtOnceAndOneRequestPerS
     EXPECT_THAT(TakeInfo(), Contains("Game ended, remove seed - 40000003"));
     // A random game's seed is in no store; its check finds the first request under way.
     SignalHub::Fire(AbandonGameSignal{.seed = 40'123'456, .gameType = GameType::Random});
-    Settle();
+    Settle(1);
 
     EXPECT_TRUE(wasRemoved);
     EXPECT_THAT(Paths(), ElementsAre("GET /spider/winnableDeals num=15 suit=4"));
@@ -168,7 +170,7 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
         const int before = Store().GetMatchCount(1);
         server.Reply(status, body);
         SignalHub::Fire(AbandonGameSignal{.seed = 10'000'000, .gameType = GameType::Random});
-        Settle();
+        Settle(1);
         EXPECT_THAT(TakeServerLog(),
                     ElementsAre(fmt::format("[Server] Winnable Deals Receive - response code {}", status)));
         EXPECT_THAT(TakeExceptions(), SizeIs(exceptions)) << body;
@@ -248,9 +250,9 @@ struct RecordMatchThreadsTest : ServerJobsRig {
         return flags;
     }
 
-    void NewGame() {
+    void NewGame(size_t uploads) {
         SignalHub::Fire(NewGameSignal{.seed = 10'000'001});
-        Settle();
+        Settle(uploads);
     }
 };
 
@@ -262,13 +264,13 @@ TEST_F(RecordMatchThreadsTest, WithNothingWonAmongTheNewRecordsTheyAreMarkedWith
     };
     for (const auto& [arrange, line] : cases) {
         arrange();
-        NewGame();
+        NewGame(0);
         EXPECT_THAT(TakeServerLog(), ElementsAre(line));
     }
 
     Play(10'000'002, false);
     Play(20'000'003, false);
-    NewGame();
+    NewGame(0);
     EXPECT_THAT(TakeServerLog(), IsEmpty());
     EXPECT_THAT(Submitted(), ElementsAre(true, true, true));
     EXPECT_THAT(server.Requests(), IsEmpty());
@@ -281,14 +283,14 @@ TEST_F(RecordMatchThreadsTest, OnlyAnAnswerOfTwoHundredMarksTheRecordsAndUntilTh
     Play(40'000'004, true, true);
 
     server.Reply(503, "busy");
-    NewGame();
+    NewGame(1);
     EXPECT_THAT(TakeServerLog(), ElementsAre("[Server] Record Match Receive: 503 - busy"));
     EXPECT_THAT(Submitted(), ElementsAre(false, false, false, true));
 
     // The statistics go as they stand at the time of the upload.
     Get<Spider::StatisticsData>().twoSuits.gamesPlayed = 6;
     server.Reply(200, "saved");
-    NewGame();
+    NewGame(1);
     EXPECT_THAT(TakeServerLog(), ElementsAre("[Server] Record Match Receive: 200 - saved"));
     EXPECT_THAT(Submitted(), ElementsAre(true, true, true, true));
 
@@ -308,16 +310,20 @@ TEST_F(RecordMatchThreadsTest, AGameThatEndsDuringAnUploadWaitsForTheNext) {
     SignalHub::Fire(NewGameSignal{.seed = 10'000'002});
     RunFrames();
 
-    // The history is full, so the new record pushes the oldest out.
+    // The upload is under way: the history is full, so the new record pushes the oldest out.
     Play(10'000'002, true);
-    NewGame();
-
-    EXPECT_THAT(server.Requests(), SizeIs(1));
-    const std::vector<bool> submitted = Submitted();
+    Settle(1);
+    std::vector<bool> submitted = Submitted();
     ASSERT_THAT(submitted, SizeIs(100));
     EXPECT_THAT(std::vector(submitted.begin(), submitted.end() - 1), Each(true));
     EXPECT_FALSE(submitted.back());
-    EXPECT_EQ(History().records.back().seed, 10'000'002);
+
+    NewGame(1);
+    EXPECT_THAT(Submitted(), Each(true));
+    const auto requests = server.Requests();
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_THAT(requests[0].body, StartsWith(R"([{"seed":10000001,)"));
+    EXPECT_THAT(requests[1].body, StartsWith(R"([{"seed":10000002,)"));
 }
 
 }  // namespace
