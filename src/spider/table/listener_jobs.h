@@ -1,23 +1,26 @@
 // Two start-up jobs that turn the table's signals into things outside it: analytics events and user properties, and
-// sound effects.
+// sound effects. Spider adds to what both games report its difficulty dialog, its number of suits, its statistics
+// over the three numbers of suits and the steps of its tutorial; and to what they play, a run that flies home.
 #pragma once
 
-#include "framework/job.h"
+#include "table/analytics_listener_job.h"
+#include "table/audio_listener_job.h"
 
 namespace Solitaire::Spider {
 
-class InitAnalyticsListenerJob final : public GameCore::Job {
+class InitAnalyticsListenerJob final : public AnalyticsListenerJob {
 public:
     InitAnalyticsListenerJob();
 
 private:
-    void Execute() override;
-
-    float _startBoostrapTime = 0;
+    void BindGameSignals() override;
+    void TrackGameSettings() override;
+    UserStats GetUserStats() const override;
+    void OnGameEnded(int seed, GameType gameType, bool isWin) override;
 };
 
-class InitAudioListenerJob final : public GameCore::Job {
-    void Execute() override;
+class InitAudioListenerJob final : public AudioListenerJob {
+    void BindGameSounds() override;
 };
 
 }  // namespace Solitaire::Spider

@@ -22,7 +22,8 @@ LocalServices::LocalServices(const Options& options)
       _remoteValues({.url = options.remoteConfigUrl, .sizeLimit = kLargestConfiguration},
                     Folder() / "remote-config.json"),
       _deepLinks(options.link),
-      _javaBridge(options.versionCode, options.onMessageCopied) {}
+      _javaBridge(options.versionCode, options.onMessageCopied),
+      _gameServer(Folder() / "game-server.json", Folder() / "recordMatches.log") {}
 
 Files::Path LocalServices::Folder() {
     return Application::PersistentDataPath() / "Services";

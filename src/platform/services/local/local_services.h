@@ -1,11 +1,13 @@
 // Installs a stand-in for each outside service but the ads network, for as long as it lives. main() or a test makes it
 // once the data folder is set, and best before the world, so that nothing in the world outlives it.
 //
-// Out of the box nothing leaves the machine. What the stand-ins keep lies in the folder "Services" of the data folder.
+// Out of the box nothing leaves the machine: even the game server is a stand-in, at "local://deals". What the
+// stand-ins keep lies in the folder "Services" of the data folder.
 #pragma once
 
 #include "platform/services/local/local_app_services.h"
 #include "platform/services/local/local_deep_links.h"
+#include "platform/services/local/local_game_server.h"
 #include "platform/services/local/local_java_bridge.h"
 #include "platform/services/local/local_remote_values.h"
 #include "platform/services/local/local_reporting.h"
@@ -39,6 +41,7 @@ private:
     LocalDeepLinks _deepLinks;
     LocalJavaBridge _javaBridge;
     PushMessaging _pushMessaging;
+    LocalGameServer _gameServer;
 };
 
 }  // namespace Platform
