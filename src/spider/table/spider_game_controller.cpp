@@ -311,7 +311,12 @@ void SpiderGameController::OnCardSelected(const TouchEndedSignal& /*signal*/) {
     auto& selection = _sharedData->selectingCardCollection;
     if (!selection) return;
     if (_commonUserData->singleTapToMove) {
-        Process(std::make_shared<TapCardAction>(*selection), true);
+        // A tap whose target column began to move since the touch went down is refused without a word, and would
+        // leave the run lifted.
+        const Result result = Process(std::make_shared<TapCardAction>(*selection), true);
+        if (!result.isValid && selection && Data().Holds(*selection)) {
+            _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, *selection));
+        }
     } else {
         _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, *selection));
     }

@@ -31,7 +31,7 @@ public:
     }
 
     void ChooseDifficulty(int numberOfSuits) {
-        Tap(fmt::format("suits_{}", numberOfSuits));
+        Tap(numberOfSuits == 1 ? "1 Suit" : fmt::format("{} Suits", numberOfSuits));
         Tap("select_difficulty_play");
         RunUntil([&] { return Data().GameState != GameState::NotInitialized; });
     }
@@ -275,8 +275,8 @@ TEST_F(SpiderGameTest, AStoredSolutionPlayedByTouchWinsAndIsBookedOnDisk) {
     EXPECT_EQ(statistics["gamesWon"], 1);
     const nlohmann::json history = Stored<GameHistory>("DefaultProfile")["records"];
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history[0]["seed"], seed);
-    EXPECT_EQ(history[0]["isWin"], true);
+    EXPECT_EQ(history[0]["s"], seed);
+    EXPECT_EQ(history[0]["w"], true);
     EXPECT_GT(User().xp + User().level * 1000, xp + 1000);
     EXPECT_FALSE(Files::Exists(folder / SpiderGameController::kSaveFileName));
 }
