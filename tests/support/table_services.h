@@ -9,13 +9,19 @@
 
 namespace Testing {
 
+// A data system that has read the data folder, knowing the classes of the module besides those known already. A game's
+// records must be known before the files are read.
+inline void ProvideRecords(const GameCore::TypeModule& types) {
+    GameCore::TypeCollector::Load(types);
+    const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
+    records->Load();
+    GameCore::Locator<GameCore::IDataSystem>::Set(records);
+}
+
 inline void ProvideTableServices() {
     using namespace Solitaire;
 
-    GameCore::TypeCollector::Load(CommonTypes());
-    const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-    records->Load();
-    Locator<GameCore::IDataSystem>::Set(records);
+    ProvideRecords(CommonTypes());
     Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
 
     const auto themes = ThemeManager::Load();

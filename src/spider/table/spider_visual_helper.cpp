@@ -5,21 +5,17 @@
 
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/spider_utils.h"
+#include "table/card_layout_rows.h"
 
 namespace Solitaire::Spider {
 namespace {
 
 using GameCore::JsonNode;
-using GameCore::UniversalUI::ResolutionPreset;
 
 constexpr const char* kLayoutFile = "spider_layout.json";
-constexpr const char* kSharedPresetFile = "resolutions.json";
 
 // The columns always keep this much of the world below their last card, whatever the preset says.
 constexpr float kBottomMargin = 0.8f;
-
-// Insets come in pixels.
-constexpr float kPixelsPerInsetUnit = 100;
 
 }  // namespace
 
@@ -49,26 +45,11 @@ std::shared_ptr<const SpiderCardLayoutConfig> SpiderCardLayoutConfig::Load() {
 }
 
 std::optional<SpiderCardLayoutConfig::CardLayoutInfo> SpiderCardLayoutConfig::GetCardLayoutInfo() const {
-    if (_cardLayoutInfos.empty()) return std::nullopt;
-
-    const GameCore::UniversalUI::ResolutionInfo* best = _preset ? _preset->BestMatchResolution() : nullptr;
-    if (best) {
-        const auto row = std::ranges::find(_cardLayoutInfos, best->name, &CardLayoutInfo::resolutionName);
-        if (row != _cardLayoutInfos.end()) return *row;
-    }
-    return _cardLayoutInfos.front();
+    return CardLayoutRows::RowForScreen(_preset.get(), _cardLayoutInfos);
 }
 
 void SpiderCardLayoutConfig::MapFields(JsonNode& json) {
-    // The preset is named by its file; the interface's own is shared rather than read twice.
-    std::string presetFile;
-    json.Field("preset", presetFile);
-    if (json.IsReading()) {
-        _preset = presetFile.empty() ? nullptr
-                  : presetFile == kSharedPresetFile
-                      ? ResolutionPreset::Load()
-                      : std::make_shared<const ResolutionPreset>(GameCore::LoadAsset<ResolutionPreset>(presetFile));
-    }
+    CardLayoutRows::MapPreset(json, _preset);
     json.Field("originalCardSize", originalCardSize);
     json.Field("cardLayoutInfos", _cardLayoutInfos);
 }
@@ -84,10 +65,10 @@ void SpiderVisualHelper::CalculateLayout() {
     safeAreaBottom = insets.bottom;
     safeAreaLeft = insets.left;
     safeAreaRight = insets.right;
-    const float insetTop = safeAreaTop / kPixelsPerInsetUnit;
-    const float insetBottom = safeAreaBottom / kPixelsPerInsetUnit;
-    const float insetLeft = safeAreaLeft / kPixelsPerInsetUnit;
-    const float insetRight = safeAreaRight / kPixelsPerInsetUnit;
+    const float insetTop = safeAreaTop / CardLayoutRows::kInsetPixelsPerUnit;
+    const float insetBottom = safeAreaBottom / CardLayoutRows::kInsetPixelsPerUnit;
+    const float insetLeft = safeAreaLeft / CardLayoutRows::kInsetPixelsPerUnit;
+    const float insetRight = safeAreaRight / CardLayoutRows::kInsetPixelsPerUnit;
 
     const CameraAutoSize& view = *cameraAutoSize;
     _isPortrait = DeviceScreen::Orientation == Orientation::Portrait;
@@ -200,7 +181,7 @@ void SpiderVisualHelper::UpdateTableauPositionMap(const SpiderGameData& gameData
                                                   const std::vector<int>& collectionIds) {
     const CardLayoutInfo& c = cardLayoutConfig;
     const CameraAutoSize& view = *cameraAutoSize;
-    const float limit = view.Bottom() + kBottomMargin + safeAreaBottom / kPixelsPerInsetUnit;
+    const float limit = view.Bottom() + kBottomMargin + safeAreaBottom / CardLayoutRows::kInsetPixelsPerUnit;
 
     for (const int id : collectionIds) {
         const CardCollection& column = gameData.Pile(id);

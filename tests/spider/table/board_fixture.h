@@ -15,11 +15,7 @@ namespace Solitaire::Spider {
 class SpiderBoardTest : public Testing::TableHarness {
 public:
     SpiderBoardTest() {
-        // The Spider records must be known before the data system reads the folder.
-        GameCore::TypeCollector::Load(SpiderTypes());
-        const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-        records->Load();
-        Locator<GameCore::IDataSystem>::Set(records);
+        Testing::ProvideRecords(SpiderTypes());
 
         world.Build([&] {
             const Board board = BuildBoard();

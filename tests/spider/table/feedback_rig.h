@@ -19,10 +19,7 @@ class FeedbackTest : public Testing::TableHarness {
 public:
     FeedbackTest() {
         GameCore::TypeCollector::Load(ShellTypes());
-        GameCore::TypeCollector::Load(SpiderTypes());
-        const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-        records->Load();
-        Locator<GameCore::IDataSystem>::Set(records);
+        Testing::ProvideRecords(SpiderTypes());
         world.Build([&] {
             const Board board = BuildBoard();
             ui = &Object::Create("UI").Add<SpiderUIController>();

@@ -19,10 +19,7 @@ struct ReplayControllerTest : TableHarness {
     static constexpr int kBrokenSeed = kSolvedSeed + 1;
 
     ReplayControllerTest() {
-        GameCore::TypeCollector::Load(SpiderTypes());
-        const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-        records->Load();
-        Locator<GameCore::IDataSystem>::Set(records);
+        Testing::ProvideRecords(SpiderTypes());
         Record<SolvedMatchesData>().Add(
             {{kSolvedSeed, 1, 4, "mv:50:0:5;rv:40\nmv:45,50:5:4;rv:35\n\nd:14"}, {kBrokenSeed, 1, 1, "mv:50:0:5"}});
         world.Build([] { BuildBoard(); });

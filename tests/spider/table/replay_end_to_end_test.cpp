@@ -17,10 +17,7 @@ using namespace Testing;
 
 struct ReplayEndToEndTest : TableHarness {
     ReplayEndToEndTest() {
-        GameCore::TypeCollector::Load(SpiderTypes());
-        const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-        records->Load();
-        Locator<GameCore::IDataSystem>::Set(records);
+        Testing::ProvideRecords(SpiderTypes());
         Record<SolvedMatchesData>().Add({{kSolvedSeed, 1, 1, SolutionText(folder / "solver")}});
 
         world.Build([&] {

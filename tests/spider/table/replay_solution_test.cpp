@@ -4,6 +4,7 @@
 #include "spider/spider_rig.h"
 #include "spider/table/replay_fixture.h"
 #include "support/sandbox.h"
+#include "support/table_services.h"
 
 namespace {
 
@@ -77,11 +78,8 @@ TEST_F(ReplaySolutionTest, ACommandThatTheDealCannotPlayRejectsTheWholeText) {
 }
 
 TEST_F(ReplaySolutionTest, TheStoresSolutionIsLoggedAndWithheldWhenItCannotBePlayed) {
-    GameCore::TypeCollector::Load(SpiderTypes());
-    const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-    records->Load();
-    Locator<GameCore::IDataSystem>::Set(records);
-    records->Get<SolvedMatchesData>().Add({{kSolvedSeed, 1, 1, "d:14\nd:12"}, {kSolvedSeed + 1, 1, 1, "d:14"}});
+    Testing::ProvideRecords(SpiderTypes());
+    Record<SolvedMatchesData>().Add({{kSolvedSeed, 1, 1, "d:14\nd:12"}, {kSolvedSeed + 1, 1, 1, "d:14"}});
 
     EXPECT_FALSE(LoadCheckedSolution(kSolvedSeed));
     EXPECT_FALSE(LoadCheckedSolution(kSolvedSeed + 2));

@@ -45,11 +45,7 @@ class SpiderScreensHarness : public TableHarness {
 public:
     SpiderScreensHarness() {
         using namespace Solitaire;
-        // The Spider records must be known before the files are read.
-        GameCore::TypeCollector::Load(Spider::SpiderTypes());
-        const auto records = std::make_shared<GameCore::DataSystem>(std::make_unique<GameCore::JsonDataSerializer>());
-        records->Load();
-        Locator<GameCore::IDataSystem>::Set(records);
+        Testing::ProvideRecords(Spider::SpiderTypes());
         Locator<GameCore::IAudioSystem>::Set(audio);
     }
 
