@@ -4,27 +4,10 @@
 
 namespace Solitaire::Spider {
 
-float StatisticsSuit::WinPercentage() const {
-    return gamesPlayed == 0 ? 0 : static_cast<float>(gamesWon) / static_cast<float>(gamesPlayed) * 100;
-}
-
 void StatisticsSuit::MapFields(JsonNode& json) {
-    const auto figure = [&](const char* name, auto& value) { json.Field(name, value, 0, CardGameData::kLargestCount); };
-    figure("gamesPlayed", gamesPlayed);
-    figure("gamesWon", gamesWon);
-    figure("gamesLost", gamesLost);
-    figure("highScore", highScore);
-    figure("averageScore", averageScore);
-    figure("bestTime", bestTime);
-    figure("worstTime", worstTime);
-    figure("averageTime", averageTime);
-    figure("bestMoves", bestMoves);
-    figure("worstMoves", worstMoves);
-    figure("averageMoves", averageMoves);
-    figure("currentWinStreak", currentWinStreak);
-    figure("longestWinStreak", longestWinStreak);
-    figure("currentLoseStreak", currentLoseStreak);
-    figure("longestLoseStreak", longestLoseStreak);
+    MapFigures(json);
+    json.Field("highScore", highScore, 0, CardGameData::kLargestCount);
+    json.Field("averageScore", averageScore, 0, CardGameData::kLargestCount);
 }
 
 StatisticsSuit& StatisticsData::GetStatistic(int numberOfSuits) {

@@ -1,17 +1,12 @@
 #include "spider/table/spider_game_shared_data.h"
 
 #include "spider/rules/spider_deal.h"
+#include "spider/table/spider_ui_controller.h"
 
 namespace Solitaire::Spider {
 
-void SpiderGameSharedData::SetGameData(std::shared_ptr<IGameData> gameData) {
-    selectingCardCollection.reset();
-    IControllerData::SetGameData(std::move(gameData));
-}
-
-SpiderGameData& SpiderGameSharedData::SpiderData() const {
-    if (!GameData()) throw std::logic_error("There is no game yet");
-    return dynamic_cast<SpiderGameData&>(*GameData());
+BaseUIController* SpiderGameSharedData::Interface() const {
+    return uiController.Get();
 }
 
 bool InitGameActionExecutor::Execute(const InitGameAction& action) {

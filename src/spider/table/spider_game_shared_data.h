@@ -4,58 +4,37 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "cardgame/board/animation_controller.h"
-#include "cardgame/board/card_renderer.h"
-#include "cardgame/cards/tableau_lock.h"
 #include "cardgame/pipeline/event_handler.h"
-#include "cardgame/pipeline/request_handler.h"
-#include "cardgame/themes/theme_manager.h"
 #include "spider/table/spider_visual_helper.h"
+#include "table/table_shared_data.h"
 
 namespace Solitaire::Spider {
 
 class FinishPileSpriteEffect;
 class SpiderUIController;
 
-class SpiderGameSharedData final : public IControllerData {
+class SpiderGameSharedData final : public TableSharedData {
 public:
-    void Initialize(IDataSource& /*dataSource*/) override {}
-
-    // Lets go of the held run, which points into the game that is going away.
-    void SetGameData(std::shared_ptr<IGameData> gameData) override;
-
     // Throws std::logic_error without a game, std::bad_cast with another game's.
-    SpiderGameData& SpiderData() const;
+    SpiderGameData& SpiderData() const { return dynamic_cast<SpiderGameData&>(CardData()); }
 
-    // Renderer of a card id.
-    CardRenderer& RendererOf(int cardId) const { return *cardRendererMap.at(static_cast<size_t>(cardId)); }
+    const std::map<int, glm::vec3>& RestingPlaces() const override { return visualHelper->cardPositionMap; }
+    void CalculateLayout() override { visualHelper->CalculateLayout(); }
+    void UpdateLayoutDirection() override { visualHelper->UpdateLayoutDirection(); }
+    BaseUIController* Interface() const override;
 
     // The scene's, set by its builder.
     Handle<SpiderVisualHelper> visualHelper;
-    Template<CardRenderer> cardRendererTemplate;
-    Template<SpriteRenderer> cardHighlightTemplate;
     Template<SpriteRenderer> columnPlaceholderTemplate;
-    Handle<SpriteRenderer> sprBackground;
     Template<FinishPileSpriteEffect> finishPileEffectTemplate;
     Handle<SpiderUIController> uiController;
 
     // Filled at run time.
-    GameCore::Service<ThemeManager> themeManager;
-    std::vector<Handle<CardRenderer>> cardRendererMap;  // index = card id
-    Tween::SequencePtr hintCardsSequence;               // null when no hint loops
-    Tween::SequencePtr hintDealSequence;
     Handle<SpriteRenderer> sprHintDealHighlight;
-    std::vector<Handle<CardRenderer>> hintCardRenderers;
-    std::vector<Handle<SpriteRenderer>> cardTemplates;  // the column outlines, index = column
     Handle<Object> cardPlaceHolderRoot;
-    Handle<Object> playingCardRoot;
-    std::optional<SubCardCollection> selectingCardCollection;
     std::vector<TableauBound> tableauBounds;  // index = column
-    TableauLock tableauLock;
-    AnimationController animController;
 };
 
 // The cards, the column outlines, the background and the columns' hit areas, once per scene.

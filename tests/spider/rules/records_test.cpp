@@ -64,7 +64,10 @@ TEST_F(SpiderRecordsTest, ValuesThatTheGameCouldNotUseGiveAFreshRecord) {
 TEST_F(SpiderRecordsTest, StatisticsAndTutorialsAreKeptPerNumberOfSuits) {
     StatisticsSuit& two = data->Get<StatisticsData>().GetStatisticWithSeed(29'999'999);
     EXPECT_EQ(two.WinPercentage(), 0);
-    two = {.gamesPlayed = 3, .gamesWon = 1, .averageMoves = 12.9f};
+    two = {};
+    two.gamesPlayed = 3;
+    two.gamesWon = 1;
+    two.averageMoves = 12.9f;
     data->Get<StatisticsData>().Save(true);
 
     Restart();

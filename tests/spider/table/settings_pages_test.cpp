@@ -161,18 +161,18 @@ TEST_F(SettingsPagesTest, AWaitingVolumeIsSavedWhenThePageOrTheAppGoesAway) {
 }
 
 TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstGame) {
-    statistics.oneSuit = {.gamesPlayed = 3,
-                          .gamesWon = 2,
-                          .gamesLost = 1,
-                          .highScore = 1234,
-                          .averageScore = 845.9f,
-                          .bestTime = 95,
-                          .worstTime = 4000,
-                          .averageTime = 95.7f,
-                          .bestMoves = 101,
-                          .averageMoves = 12.9f,
-                          .currentWinStreak = 2,
-                          .longestWinStreak = 5};
+    statistics.oneSuit = {{.gamesPlayed = 3,
+                           .gamesWon = 2,
+                           .gamesLost = 1,
+                           .bestTime = 95,
+                           .averageTime = 95.7f,
+                           .worstTime = 4000,
+                           .bestMoves = 101,
+                           .averageMoves = 12.9f,
+                           .currentWinStreak = 2,
+                           .longestWinStreak = 5},
+                          /*highScore*/ 1234,
+                          /*averageScore*/ 845.9f};
     BuildUI();
     OpenSettings("setting_tab_statistic");
 
@@ -199,7 +199,7 @@ TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstG
 
 TEST_F(SettingsPagesTest, AResetAsksFirstAndClearsOnlyItsSuitCount) {
     for (StatisticsSuit* suit : {&statistics.oneSuit, &statistics.twoSuits, &statistics.fourSuits}) {
-        *suit = {.gamesPlayed = 4, .gamesWon = 1, .gamesLost = 3};
+        *suit = {{.gamesPlayed = 4, .gamesWon = 1, .gamesLost = 3}};
     }
     BuildUI();
     OpenSettings("setting_tab_statistic");

@@ -154,18 +154,18 @@ TEST_F(SpiderDialogsTest, TheBarsShowTheGameNumberTheTimerAndASolutionOnlyForASt
 TEST_F(SpiderDialogsTest, EveryScreenFitsEveryShape) {
     Record<SolvedMatchesData>().oneSuit.push_back({.seed = 10001234});
     ui->SetGameNumber(10001234, GameType::RandomWinnable);
-    Record<StatisticsData>().twoSuits = {.gamesPlayed = 12,
-                                         .gamesWon = 7,
-                                         .gamesLost = 5,
-                                         .highScore = 1102,
-                                         .averageScore = 960.4f,
-                                         .bestTime = 312,
-                                         .worstTime = 1480,
-                                         .averageTime = 655.2f,
-                                         .bestMoves = 118,
-                                         .averageMoves = 164.8f,
-                                         .currentWinStreak = 2,
-                                         .longestWinStreak = 4};
+    Record<StatisticsData>().twoSuits = {{.gamesPlayed = 12,
+                                          .gamesWon = 7,
+                                          .gamesLost = 5,
+                                          .bestTime = 312,
+                                          .averageTime = 655.2f,
+                                          .worstTime = 1480,
+                                          .bestMoves = 118,
+                                          .averageMoves = 164.8f,
+                                          .currentWinStreak = 2,
+                                          .longestWinStreak = 4},
+                                         /*highScore*/ 1102,
+                                         /*averageScore*/ 960.4f};
     for (const glm::ivec2 shape :
          {glm::ivec2(360, 780), {540, 960}, {768, 1024}, {1024, 768}, {1280, 720}, {1920, 1080}}) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);

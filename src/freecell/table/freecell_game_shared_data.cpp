@@ -1,0 +1,84 @@
+#include "freecell/table/freecell_game_shared_data.h"
+
+#include "freecell/rules/freecell_deal.h"
+#include "freecell/table/freecell_ui_controller.h"
+
+namespace Solitaire::FreeCell {
+namespace {
+
+using namespace FreeCellConstant;
+
+constexpr int kPileCount = 4;  // free cells, and foundations
+constexpr int kColumnCount = 8;
+
+// A marker stands where the pile's first card would, behind every card.
+SpriteRenderer& PlaceMarker(const Template<SpriteRenderer>& marker, Object& root, glm::vec3 position, float scale) {
+    SpriteRenderer& sprite = marker.Instantiate(&root);
+    Object& object = sprite.Owner();
+    object.SetPosition({position.x, position.y, 0});
+    object.localRotation = 0;
+    object.localScale = glm::vec3(scale);
+    return sprite;
+}
+
+}  // namespace
+
+BaseUIController* FreeCellGameSharedData::Interface() const {
+    return uiController.Get();
+}
+
+void FreeCellGameSharedData::RebuildTableauBounds() {
+    const FreeCellGameData& data = FreeCellData();
+    const FreeCellVisualHelper& layout = *visualHelper;
+    tableauBounds.clear();
+    for (int i = 0; i < kColumnCount; ++i)
+        tableauBounds.emplace(kTableauPileStartId + i, layout.GetTableauBound(data, i));
+    for (int i = 0; i < kPileCount; ++i) {
+        tableauBounds.emplace(kFreeCellPileStartId + i, layout.GetFreeCellBound(data, i));
+    }
+    for (int i = 0; i < kPileCount; ++i) {
+        tableauBounds.emplace(kFinishedPileStartId + i, layout.GetFinishedBound(data, i));
+    }
+}
+
+bool InitGameActionExecutor::Execute(const InitGameAction& action) {
+    FreeCellGameSharedData& shared = *action.sharedData;
+    const FreeCellGameData& data = shared.FreeCellData();
+    FreeCellVisualHelper& layout = *shared.visualHelper;
+
+    shared.themeManager = Locator<ThemeManager>::Instance();
+    layout.CalculateLayout();
+
+    Object& cards = Object::Create("PlayingCards");
+    shared.playingCardRoot = &cards;
+    shared.cardRendererMap.clear();
+    for (int i = 0; i < FreeCellDeal::kTotalCard; ++i) {
+        CardRenderer& card = shared.cardRendererTemplate.Instantiate(&cards);
+        card.SetBaseScale(layout.cardScale);
+        shared.cardRendererMap.emplace_back(&card);
+    }
+
+    Object& markers = Object::Create("TemplateCardRoots");
+    shared.templateCardRoot = &markers;
+    shared.cardTemplates.clear();
+    shared.freeCellTemplates.clear();
+    shared.finishedTemplates.clear();
+    for (int i = 0; i < kColumnCount; ++i) {
+        shared.cardTemplates.emplace_back(&PlaceMarker(shared.pilePlaceholderTemplate, markers,
+                                                       layout.CardPosInTableau(data, i, 0), layout.cardScale));
+    }
+    for (int i = 0; i < kPileCount; ++i) {
+        shared.freeCellTemplates.emplace_back(
+            &PlaceMarker(shared.pilePlaceholderTemplate, markers, layout.FreeCellPos(i, 0), layout.cardScale));
+    }
+    for (int i = 0; i < kPileCount; ++i) {
+        shared.finishedTemplates.emplace_back(
+            &PlaceMarker(shared.foundationPlaceholderTemplate, markers, layout.FinishedPos(i, 0), layout.cardScale));
+    }
+
+    shared.sprBackground->sprite = shared.themeManager->BackgroundTheme().Sprite();
+    shared.RebuildTableauBounds();
+    return true;
+}
+
+}  // namespace Solitaire::FreeCell
