@@ -6,14 +6,20 @@
 // order, and each numbered animation only its own pattern.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "cardgame/game_types.h"
+#include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/device_screen.h"
+#include "cardgame/ui/kit.h"
+#include "platform/core/random.h"
 #include "platform/scene/object.h"
 #include "platform/tween/sequence.h"
+#include "table/table_shared_data.h"
 
 namespace Solitaire {
 
@@ -32,6 +38,17 @@ public:
     Tween::SequencePtr AnimSequence(SharedData& /*data*/) override { return Tween::Sequence(); }
 };
 
+// One of the game's animations, each as likely as the next, while the player has them on; the empty one otherwise.
+template <class SharedData, class... Animations>
+IWinAnimation<SharedData>& PickWinAnimation() {
+    static const std::array<std::unique_ptr<IWinAnimation<SharedData>>, sizeof...(Animations)> winAnimations{
+        std::make_unique<Animations>()...};
+    static EmptyWinAnimation<SharedData> emptyWinAnimation;
+
+    if (!Record<CommonUserData>().winGameAnimation) return emptyWinAnimation;
+    return *winAnimations[static_cast<size_t>(Random::Index(static_cast<int>(winAnimations.size())))];
+}
+
 // World units for each of the four jumps, away from the side where the finished piles lie.
 glm::vec3 WinJumpVector(bool isPortrait, LayoutDirection layoutDirection);
 
@@ -40,6 +57,23 @@ struct CardJumps {
     float delayPerCard = 0;
     float cardStepTime = 0;
 };
+
+// Which card of a pile leaves first: Spider's finished piles fan out from the bottom, a FreeCell foundation shows only
+// its top card.
+enum class LeavingOrder { BottomFirst, TopFirst };
+
+// The objects of each pile's cards, in the order in which they leave.
+template <class Piles>
+std::vector<std::vector<Platform::Object*>> CardsInLeavingOrder(const TableSharedData& data, const Piles& piles,
+                                                                LeavingOrder order) {
+    std::vector<std::vector<Platform::Object*>> leaving;
+    for (const CardIds& pile : piles) {
+        auto& cards = leaving.emplace_back();
+        for (const int id : pile) cards.push_back(&data.RendererOf(id).Owner());
+        if (order == LeavingOrder::TopFirst) std::ranges::reverse(cards);
+    }
+    return leaving;
+}
 
 // Each pile's cards in the order in which they leave, and each pile's start. Every pile also fires
 // EndGameAnim1Signal as it starts, for the sound.

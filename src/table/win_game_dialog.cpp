@@ -76,6 +76,16 @@ void ShareGame(int seed, int time) {
     });
 }
 
+BaseWinGameDialog::BaseWinGameDialog(const std::vector<StatisticsCellInfo>& ownCells) {
+    _cellInfos.push_back({"game_number", "Game number"});
+    _cellInfos.insert(_cellInfos.end(), ownCells.begin(), ownCells.end());
+    _cellInfos.insert(_cellInfos.end(), {{"time", "Time"},
+                                         {"best_time", "Best time"},
+                                         {"games_played", "Games played"},
+                                         {"games_won", "Games won"},
+                                         {"win_percentage", "Win percentage"}});
+}
+
 void BaseWinGameDialog::OnNewGameClicked() {
     PlayHideAnimation(HideCompletion::Deactive);
     SignalHub::Fire(NewGameRequestSignal{.seed = 0, .isWin = true});
@@ -97,13 +107,20 @@ std::string BaseWinGameDialog::ValueOf(const std::string& id) const {
     return cell != _cacheCells.end() ? cell->second->textValue->GetText() : "";
 }
 
-void BaseWinGameDialog::ShowWin(int seed, int time, const std::map<std::string, std::string>& values,
-                                const ExperienceGain& gain) {
+void BaseWinGameDialog::ShowWin(const CardGameData& game, const GameStatistics& statistics,
+                                std::map<std::string, std::string> ownValues, const ExperienceGain& gain) {
     LazyInitCells();
     if (const auto running = _animationSeq) running->Complete(Tween::InnerCallbacks::Run);
-    _seed = seed;
-    _time = time;
+    _seed = game.seed;
+    _time = game.time;
     _gain = gain;
+    std::map<std::string, std::string> values = std::move(ownValues);
+    values.insert({{"game_number", GameNumberText(game.seed)},
+                   {"time", CommonUtils::TimeToString(game.time)},
+                   {"best_time", CommonUtils::TimeToString(statistics.bestTime)},
+                   {"games_played", std::to_string(statistics.gamesPlayed)},
+                   {"games_won", std::to_string(statistics.gamesWon)},
+                   {"win_percentage", WinPercentageText(statistics.gamesWon, statistics.gamesPlayed)}});
     for (const auto& [id, cell] : _cacheCells) {
         const auto value = values.find(id);
         cell->SetValue(value != values.end() ? value->second : "");

@@ -3,7 +3,8 @@
 // by level (with the badge's own show when a level brings a new rank), and throws confetti. Its buttons start a new
 // game or share the deal as a link.
 //
-// Each game's dialog names its figures once and fills them at each win.
+// Both games list the game number, its time and the best time, the games played and won and the win percentage; a game
+// with a score (Spider) names its own figures, which stand after the game number, and fills them at each win.
 #pragma once
 
 #include <map>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "cardgame/pipeline/card_game_data.h"
+#include "cardgame/pipeline/game_statistics.h"
 #include "cardgame/ui/base_dialog.h"
 #include "cardgame/ui/controls.h"
 #include "cardgame/ui/shared_ui_config.h"
@@ -54,13 +57,14 @@ public:
     std::string ValueOf(const std::string& id) const;
 
 protected:
-    explicit BaseWinGameDialog(std::vector<StatisticsCellInfo> cellInfos) : _cellInfos(std::move(cellInfos)) {}
+    explicit BaseWinGameDialog(const std::vector<StatisticsCellInfo>& ownCells);
 
     // Makes the panel and its parts on the dialog's object.
     static void BuildParts(BaseWinGameDialog& dialog);
 
-    // Each figure's value by id; the gain is the last win's.
-    void ShowWin(int seed, int time, const std::map<std::string, std::string>& values, const ExperienceGain& gain);
+    // The game's own figures' values by id; the gain is the last win's.
+    void ShowWin(const CardGameData& game, const GameStatistics& statistics,
+                 std::map<std::string, std::string> ownValues, const ExperienceGain& gain);
 
 private:
     friend class WinGameDialogShape;

@@ -1,5 +1,6 @@
-// Scaffolding.
 #include "freecell/table/win_game_dialog.h"
+
+#include "freecell/rules/freecell_user_data.h"
 
 namespace Solitaire::FreeCell {
 
@@ -8,9 +9,11 @@ WinGameDialog& WinGameDialog::Build(Object& root) {
     BuildParts(dialog);
     return dialog;
 }
+
 WinGameDialog::WinGameDialog() : BaseWinGameDialog({}) {}
-void WinGameDialog::Show(const FreeCellGameData&, const StatisticsData&) {
-    throw std::logic_error("Scaffolding");
+
+void WinGameDialog::Show(const FreeCellGameData& gameData, const GameStatistics& statistics) {
+    ShowWin(gameData, statistics, {}, LastGain(Record<FreeCellUserData>()));
 }
 
 }  // namespace Solitaire::FreeCell

@@ -1,36 +1,31 @@
 // The end of a game: the books of a win (statistics, rate counters, experience and level), its animation over the
-// foundations and its dialog; and the books of a game given up.
+// foundations and its dialog; and the books of a game given up. FreeCell keeps one set of figures, pays the same
+// experience for every win, and keeps no history of its games.
 #pragma once
 
-#include "cardgame/pipeline/game_events.h"
 #include "freecell/rules/freecell_user_data.h"
+#include "freecell/rules/statistics_data.h"
 #include "freecell/table/freecell_game_shared_data.h"
-#include "table/win_animations.h"
-#include "table/win_sequence.h"
+#include "table/win_handlers.h"
 
 namespace Solitaire::FreeCell {
 
-class WinGameEventHandler final : public EventHandler<WinGameEvent, FreeCellGameSharedData> {
-public:
-    WinGameEventHandler();
+struct GameEndBooks {
+    using SharedData = FreeCellGameSharedData;
+    using Game = FreeCellGameData;
+    using UserData = FreeCellUserData;
+    using StatisticsRecord = StatisticsData;
+    using Statistics = GameStatistics;
 
-    // From the queuing of the win animation to its end; the controller's new-game button cuts it short.
-    WinSequence& Sequence() { return _winGameSequence; }
-
-private:
-    void Handle(const WinGameEvent& event) override;
-
-    void UpdateStatistics(const FreeCellGameData& game);
-    void UpdateXPAndLevel();
-    static Solitaire::IWinAnimation<FreeCellGameSharedData>& RandomWinAnimation();
-
-    FreeCellUserData* _userData;
-    WinSequence _winGameSequence;
+    static GameStatistics& StatisticsOf(StatisticsData& record, const FreeCellGameData& /*game*/) { return record; }
+    static int RewardXP(const FreeCellGameData& game);
 };
 
-class AbandonGameEventHandler final : public EventHandler<AbandonGameEvent, FreeCellGameSharedData> {
-    void Handle(const AbandonGameEvent& event) override;
-    void TrackStatistics();
+class WinGameEventHandler final : public TableWinGameEventHandler<GameEndBooks> {
+    Solitaire::IWinAnimation<FreeCellGameSharedData>& RandomWinAnimation() const override;
+    void ShowDialog(const FreeCellGameData& game, const GameStatistics& statistics) override;
 };
+
+class AbandonGameEventHandler final : public TableAbandonGameEventHandler<GameEndBooks> {};
 
 }  // namespace Solitaire::FreeCell

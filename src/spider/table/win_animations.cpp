@@ -5,12 +5,7 @@
 namespace Solitaire::Spider {
 
 std::vector<std::vector<Object*>> CardJumpWinAnimation1::LeavingCards(SpiderGameSharedData& data) const {
-    std::vector<std::vector<Object*>> piles;
-    for (const CardCollection& pile : data.SpiderData().finishedPiles) {
-        auto& cards = piles.emplace_back();
-        for (const int id : pile) cards.push_back(&data.RendererOf(id).Owner());
-    }
-    return piles;
+    return CardsInLeavingOrder(data, data.SpiderData().finishedPiles, LeavingOrder::BottomFirst);
 }
 
 LayoutDirection CardJumpWinAnimation1::LayoutDirectionOf(SpiderGameSharedData& /*data*/) const {

@@ -1,38 +1,36 @@
 // The end of a game: the books of a win (statistics, rate counters, experience, history), its animation and dialog;
-// and the books of a game given up.
+// and the books of a game given up. Spider keeps a set of figures for each number of suits, pays experience by the
+// number of suits, and writes both ends of every game into its history.
 #pragma once
 
-#include "cardgame/pipeline/game_events.h"
 #include "spider/rules/spider_user_data.h"
+#include "spider/rules/statistics_data.h"
 #include "spider/table/spider_game_shared_data.h"
-#include "table/win_animations.h"
-#include "table/win_sequence.h"
+#include "table/win_handlers.h"
 
 namespace Solitaire::Spider {
 
-class WinGameEventHandler final : public EventHandler<WinGameEvent, SpiderGameSharedData> {
-public:
-    WinGameEventHandler();
+struct GameEndBooks {
+    using SharedData = SpiderGameSharedData;
+    using Game = SpiderGameData;
+    using UserData = SpiderUserData;
+    using StatisticsRecord = StatisticsData;
+    using Statistics = StatisticsSuit;
 
-    // For the new-game button, which must not deal under jumping cards: while the animation plays, it only cuts it
-    // short, as a touch does, and the dialog opens.
-    bool IsAnimationPlaying() const { return _winGameSequence.IsPlaying(); }
-    void CompleteAnimation() { _winGameSequence.Complete(); }
-    WinSequence& Sequence() { return _winGameSequence; }
-
-private:
-    void Handle(const WinGameEvent& event) override;
-
-    void UpdateStatistics(const SpiderGameData& game);
-    void UpdateXPAndLevel(const SpiderGameData& game);
-    static Solitaire::IWinAnimation<SpiderGameSharedData>& RandomWinAnimation();
-
-    SpiderUserData* _spiderUserData;
-    WinSequence _winGameSequence;
+    static StatisticsSuit& StatisticsOf(StatisticsData& record, const SpiderGameData& game) {
+        return record.GetStatistic(game.numberOfSuits);
+    }
+    static int RewardXP(const SpiderGameData& game);
 };
 
-class AbandonGameEventHandler final : public EventHandler<AbandonGameEvent, SpiderGameSharedData> {
-    void Handle(const AbandonGameEvent& event) override;
+class WinGameEventHandler final : public TableWinGameEventHandler<GameEndBooks> {
+    void OnWon(const SpiderGameData& game) override;
+    Solitaire::IWinAnimation<SpiderGameSharedData>& RandomWinAnimation() const override;
+    void ShowDialog(const SpiderGameData& game, const StatisticsSuit& statistics) override;
+};
+
+class AbandonGameEventHandler final : public TableAbandonGameEventHandler<GameEndBooks> {
+    void OnGivenUp(const SpiderGameData& game) override;
 };
 
 // Both ends of a game go into the history, whatever kind of deal it was.

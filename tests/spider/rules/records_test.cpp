@@ -7,7 +7,7 @@
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
 #include "spider/rules/tutorial_config.h"
-#include "support/sandbox.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -16,22 +16,8 @@ using namespace Testing;
 using namespace GameCore;
 using namespace Solitaire::Spider;
 
-struct SpiderRecordsTest : Sandbox {
-    SpiderRecordsTest() {
-        TypeCollector::Load(SpiderTypes());
-        Restart();
-    }
-
-    void Restart() {
-        data = std::make_unique<DataSystem>(std::make_unique<JsonDataSerializer>());
-        data->Load();
-    }
-
-    Files::Path ProfileFile(const std::string& name) const {
-        return folder / "DefaultProfile" / ("Solitaire.Spider." + name);
-    }
-
-    std::unique_ptr<DataSystem> data;
+struct SpiderRecordsTest : RecordFiles {
+    SpiderRecordsTest() : RecordFiles(SpiderTypes(), "Solitaire.Spider.") {}
 };
 
 TEST_F(SpiderRecordsTest, AFreshPlayerIsStoredWithoutTheLastWinsFigures) {

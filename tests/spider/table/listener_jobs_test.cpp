@@ -1,14 +1,11 @@
 #include "spider/table/listener_jobs.h"
 
-#include "platform/services/analytics.h"
-#include "platform/services/social.h"
-#include "shell/audio/audio_system.h"
 #include "spider/rules/spider_types.h"
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
 #include "spider/rules/tutorial_config.h"
 #include "spider/signals.h"
-#include "support/sandbox.h"
+#include "support/listener_fakes.h"
 #include "support/table_services.h"
 
 namespace {
@@ -18,46 +15,7 @@ using namespace Testing;
 using namespace Solitaire;
 using namespace Solitaire::Spider;
 
-// As in: tutorial_step_2 isWin="1" level=3 time=1.5
-std::string EventLine(std::string_view name, const Platform::EventParameters& parameters) {
-    std::string line(name);
-    for (const auto& [key, value] : parameters) {
-        const char* quote = std::holds_alternative<std::string>(value) ? "\"" : "";
-        line += fmt::format(" {}={}{}{}", key, quote,
-                            std::visit([](const auto& v) { return fmt::format("{}", v); }, value), quote);
-    }
-    return line;
-}
-
-struct Reports final : Platform::Analytics {
-    void LogEvent(std::string_view name, const Platform::EventParameters& parameters) override {
-        events.push_back(EventLine(name, parameters));
-    }
-    void SetUserProperty(std::string_view name, std::string_view value) override {
-        properties.push_back(fmt::format("{}={}", name, value));
-    }
-    Lines events, properties;
-};
-
-struct SocialReports final : Platform::Social {
-    void Init() override {}
-    bool IsInitialized() const override { return true; }
-    void ActivateApp() override {}
-    void LogAppEvent(std::string_view name, const Platform::EventParameters& parameters) override {
-        events.push_back(EventLine(name, parameters));
-    }
-    Lines events;
-};
-
-struct Speaker final : GameCore::IAudioSystem {
-    float EffectVolume() const override { return 1; }
-    void SetEffectVolume(float) override {}
-    void Initialize(GameCore::AudioList) override {}
-    void PlayEffect(std::string_view name) override { played.emplace_back(name); }
-    Lines played;
-};
-
-struct ListenerJobsTest : FrameSandbox {
+struct ListenerJobsTest : FrameSandbox, BothReports {
     ListenerJobsTest() {
         GameCore::TypeCollector::Load(SpiderTypes());
         ProvideTableServices();
@@ -72,15 +30,6 @@ struct ListenerJobsTest : FrameSandbox {
         std::make_shared<Job>()->Run();
     }
 
-    // What the analytics services were told since the last time.
-    Lines TakeEvents() {
-        EXPECT_EQ(social.events, analytics.events);
-        social.events.clear();
-        return std::exchange(analytics.events, {});
-    }
-
-    Reports analytics;
-    SocialReports social;
     std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
 };
 
@@ -220,21 +169,11 @@ TEST_F(ListenerJobsTest, TheStartUpTimeIsSentOnceTheSpiderSceneIsAskedFor) {
 
 TEST_F(ListenerJobsTest, AFramesSignalsOfOneKindPlayTheirSoundOnce) {
     Run<InitAudioListenerJob>();
-    const auto twice = [](auto signal) {
-        SignalHub::Fire(signal);
-        SignalHub::Fire(signal);
-    };
-    twice(TapCardSignal{});
-    twice(TapCardFailedSignal{});
-    twice(DropCardSignal{});
-    twice(DealCardSignal{});
-    twice(DealCardFailedSignal{});
-    twice(StartFinishPileSignal{});
-    twice(FinishPileSignal{});
-    twice(OutOfMovesSignal{});
-    twice(WinGameSignal{});
-    twice(EndGameAnim1Signal{});
-    twice(ButtonPressedSignal{});
+    FireEachTableSoundSignalTwice();
+    for (int i = 0; i < 2; ++i) {
+        SignalHub::Fire(StartFinishPileSignal{});
+        SignalHub::Fire(FinishPileSignal{});
+    }
     RunFrames();
     EXPECT_THAT(speaker->played, UnorderedElementsAre("card_pickup", "card_tap_failed", "card_drop", "card_deal",
                                                       "card_deal_failed", "start_finish_pile", "finish_pile",

@@ -11,6 +11,7 @@
 #include "spider/rules/spider_types.h"
 #include "spider/rules/statistics_data.h"
 #include "spider/table/win_animations.h"
+#include "support/game_end_rig.h"
 #include "support/table_harness.h"
 
 namespace Solitaire::Spider {
@@ -25,7 +26,8 @@ constexpr const char* kLevels =
                                     "rankExtension": {"fromLevel": 100, "stepLevel": 1}})";
 constexpr const char* kRewards = R"({"randomGameXPs": {"1": 120, "2": 300, "4": 500}})";
 
-class WinHandlersTest : public Testing::TableHarness {
+class WinHandlersTest : public Testing::TableHarness,
+                        public Testing::GameEndRig<WinGameEventHandler, AbandonGameEventHandler> {
 public:
     WinHandlersTest() {
         GameCore::TypeCollector::Load(ShellTypes());
@@ -38,59 +40,27 @@ public:
         records.SetDefault<SpiderXPConfig>(kRewards);
         Record<LevelConfig>().Setup(BadgeList::Load());
 
-        world.Build([&] {
-            Object& cards = Object::Create("PlayingCards");
-            for (int id = 0; id < 104; ++id) {
-                shared->cardRendererMap.emplace_back(&TemplateOf<CardRenderer>("Card").Instantiate(&cards));
-            }
-        });
-        shared->animController.Async = true;
-        hub.SetControllerData(shared);
-        auto win = std::make_unique<WinGameEventHandler>();
-        winHandler = win.get();
-        hub.Register(std::move(win));
-        hub.Register<AbandonGameEventHandler>();
-
-        SignalHub::Bind<WinGameSignal>([&](const WinGameSignal& signal) { Note("win", signal.seed); });
-        SignalHub::Bind<AbandonGameSignal>([&](const AbandonGameSignal& signal) { Note("abandon", signal.seed); });
-        SignalHub::Bind<LevelUpSignal>([&](const LevelUpSignal& signal) {
-            levelUps.push_back(fmt::format("level {} from {}", signal.level, signal.lastLevel));
-        });
+        world.Build([&] { MakeCards(); });
+        RegisterHandlers(trace);
         SignalHub::Bind<EndGameAnim1Signal>([&](const EndGameAnim1Signal&) { ++pilesOff; });
     }
 
-    void Note(const char* what, int seed) { trace.push_back(fmt::format("{} {}", what, seed)); }
-
-    // A game whose eight finished piles hold all the cards.
     SpiderGameData& Game(int seed, int suits = 1, GameType type = GameType::Random, int version = 40) {
-        const auto game = std::make_shared<SpiderGameData>();
-        game->LayOutPiles();
-        for (int id = 0; id < 104; ++id) game->finishedPiles[static_cast<size_t>(id / 13)].Add(id);
-        game->seed = seed;
-        game->numberOfSuits = suits;
-        game->GameType = type;
-        game->Version = version;
-        game->time = 300;
-        game->score = 900;
-        game->GameState = GameState::Playing;
-        hub.ReplaceGameData(game);
-        return *game;
+        SpiderGameData& game = Deal(seed, type, version);
+        game.numberOfSuits = suits;
+        game.score = 900;
+        return game;
     }
 
     void Win(int seed, int suits = 1, GameType type = GameType::Random) {
         Game(seed, suits, type).GameState = GameState::Ended;
         hub.AddEvent(WinGameEvent());
     }
-    void Abandon() { hub.AddEvent(AbandonGameEvent()); }
 
     StatisticsSuit& Statistics(int suits = 1) { return Record<StatisticsData>().GetStatistic(suits); }
     const std::vector<GameRecord>& History() { return Record<GameHistory>().records; }
 
-    std::shared_ptr<SpiderGameSharedData> shared = std::make_shared<SpiderGameSharedData>();
-    GameHub<SpiderGameData> hub;
-    WinGameEventHandler* winHandler = nullptr;
     int pilesOff = 0;
-    Testing::Lines levelUps;
 };
 
 TEST_F(WinHandlersTest, AWinBooksTheFiguresStreaksRatingAndHistory) {
