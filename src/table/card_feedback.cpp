@@ -68,10 +68,20 @@ void Highlight(const TableCards& cards, const CardIds& cardIds, Color highlight)
     for (const int cardId : cardIds) cards.Renderer(cardId).ShowHighLight(true, highlight);
 }
 
-void CoverOutside(const TableCards& cards, const CardCollection& pile, const CardIds& run) {
+void CoverOutside(const TableCards& cards, const CardCollection& pile, const CardIds& run, int movable) {
     for (int i = 0; i < pile.Count(); ++i) {
-        if (pile.CardAt(i).isReveal) cards.Renderer(pile[i]).ShowCover(!run.Contains(pile[i]));
+        const int fromTop = pile.Count() - i;  // 1 for the top card
+        if (pile.CardAt(i).isReveal) cards.Renderer(pile[i]).ShowCover(!run.Contains(pile[i]) || fromTop > movable);
     }
+}
+
+const SubCardCollection* LongestRunIn(const std::vector<SubCardCollection>& runs, const CardCollection& pile) {
+    const SubCardCollection* longest = nullptr;
+    for (const SubCardCollection& run : runs) {
+        if (run.tableau != &pile) continue;
+        if (!longest || run.collection.Count() > longest->collection.Count()) longest = &run;
+    }
+    return longest;
 }
 
 void ClearCardMarks(const std::vector<Handle<CardRenderer>>& renderers, bool isAssistantOn) {

@@ -3,6 +3,7 @@
 // these with their own cards and resting places.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -37,8 +38,14 @@ void PutDown(const TableCards& cards, const CardCollection& run);
 
 void Highlight(const TableCards& cards, const CardIds& cardIds, Color highlight);
 
-// Dims the pile's face-up cards outside the run, and lights up those in it. Face-down cards are left as they are.
-void CoverOutside(const TableCards& cards, const CardCollection& pile, const CardIds& run);
+// Dims the pile's face-up cards outside the run, and undims those in it; of the run, only the top `movable` cards stay
+// undimmed. Face-down cards are left as they are.
+void CoverOutside(const TableCards& cards, const CardCollection& pile, const CardIds& run,
+                  int movable = std::numeric_limits<int>::max());
+
+// The longest of the runs that lie in the pile, the first of equal ones; null when none does. Runs point into the game
+// they were found in, so one from a game since replaced lies in no pile here.
+const SubCardCollection* LongestRunIn(const std::vector<SubCardCollection>& runs, const CardCollection& pile);
 
 // No card stays lit, and with the assistant off none stays dimmed either, for the assistant's dimming outlasts a tap.
 void ClearCardMarks(const std::vector<Handle<CardRenderer>>& renderers, bool isAssistantOn);

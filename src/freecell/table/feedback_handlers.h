@@ -6,30 +6,17 @@
 #include "freecell/rules/freecell_events.h"
 #include "freecell/rules/freecell_user_data.h"
 #include "freecell/table/freecell_game_shared_data.h"
+#include "table/table_handlers.h"
 
 namespace Solitaire::FreeCell {
 
-class DragCardsFailEventHandler final : public EventHandler<DragCardsFailEvent, FreeCellGameSharedData> {
-    void Handle(const DragCardsFailEvent& event) override;
-};
-
-class TapCardFailedEventHandler final : public EventHandler<TapCardFailedEvent, FreeCellGameSharedData> {
-    void Handle(const TapCardFailedEvent& event) override;
-};
+using DragCardsFailEventHandler = Table::DragCardsFailHandler<FreeCellGameSharedData>;
+using TapCardFailedEventHandler = Table::TapCardFailedHandler<FreeCellGameSharedData>;
+using UpdateTimeEventHandler = Table::UpdateTimeHandler<FreeCellGameSharedData>;
+using CheckShowRateEventHandler = Table::CheckShowRateHandler<FreeCellGameSharedData>;
 
 // Picks up, lights and puts down runs, and clears hints, highlights and dimming before every request.
-class TapEventHandler final : public EventHandler<TapEvent, FreeCellGameSharedData> {
-public:
-    void ResetAll();
-    void ResetHintCards();
-    void ResetCardCover();
-
-private:
-    void Initialize() override;
-    void Handle(const TapEvent& event) override;
-
-    const FreeCellUserData* _FreeCellUserData = nullptr;
-};
+using TapEventHandler = Table::TapHandler<FreeCellGameSharedData, FreeCellUserData, FreeCellConstant::kRunRule>;
 
 // A looping ghost of the suggested run, gliding to a free cell, a foundation or a column.
 class HintCardsEventHandler final : public EventHandler<HintCardsEvent, FreeCellGameSharedData> {
@@ -51,17 +38,9 @@ private:
     const FreeCellUserData* _userData;
 };
 
-class UpdateTimeEventHandler final : public EventHandler<UpdateTimeEvent, FreeCellGameSharedData> {
-    void Handle(const UpdateTimeEvent& event) override;
-};
-
 // Offers a new deal or the undo.
 class OutOfMovesEventHandler final : public EventHandler<OutOfMovesEvent, FreeCellGameSharedData> {
     void Handle(const OutOfMovesEvent& event) override;
-};
-
-class CheckShowRateEventHandler final : public EventHandler<CheckShowRateEvent, FreeCellGameSharedData> {
-    void Handle(const CheckShowRateEvent& event) override;
 };
 
 }  // namespace Solitaire::FreeCell

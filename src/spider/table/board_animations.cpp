@@ -1,27 +1,28 @@
 #include "spider/table/board_animations.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "cardgame/signals.h"
 #include "cardgame/ui/shared_ui_config.h"
-#include "persistence/mem_cache.h"
 #include "spider/rules/spider_user_data.h"
 #include "spider/signals.h"
 #include "spider/table/finish_pile_sprite_effect.h"
-#include "spider/table/spider_ui_controller.h"
+#include "table/card_flight.h"
 
 namespace Solitaire::Spider {
 namespace {
 
 using Timings = SharedUIConfig::InGame;
-using Zs = std::map<int, float>;
+using Table::IdsOf;
+using Table::kLift;
+using Table::Land;
+using Table::Lifted;
+using Table::Liftoff;
+using Table::Relayout;
+using Table::Show;
+using Table::Zs;
 
-constexpr const char* kSeedKey = "game_seed";
-constexpr int64_t kForever = std::numeric_limits<int32_t>::max();
-
-// A card in flight passes in front of every resting card; a card of a new deal starts behind even those.
-constexpr float kLift = 100;
+// A card of a new deal starts behind even the flying ones.
 constexpr float kDealtStart = 200;
 constexpr float kBurstAhead = 20;
 
@@ -33,60 +34,10 @@ const Timings& _visualConfig() {
     return SharedUIConfig::Current().inGame;
 }
 
-std::vector<int> IdsOf(const CardIds& ids) {
-    return {ids.begin(), ids.end()};
-}
-
 std::vector<int> ColumnIds() {
     std::vector<int> ids(SpiderConstant::kTableauPileCount);
     for (int i = 0; i < SpiderConstant::kTableauPileCount; ++i) ids[i] = SpiderConstant::kTableauPileStartId + i;
     return ids;
-}
-
-glm::vec3 Lifted(glm::vec3 position, float by) {
-    return {position.x, position.y, position.z - by};
-}
-
-// A newer placement of the whole board must win over flights that are still queued or under way, or those would
-// carry cards off to where an older layout or an older game wanted them.
-void SettleBoard(SpiderGameSharedData& shared) {
-    shared.animController.CompleteAll();
-    for (const Handle<CardRenderer>& card : shared.cardRendererMap) Tween::Kill(card->Owner(), true);
-}
-
-void ShowGameNumber(const SpiderGameSharedData& shared, const SpiderGameData& data) {
-    // A board drawn without an interface, as the solver's viewer and the tests draw it, has no number to show.
-    if (shared.uiController) shared.uiController->SetGameNumber(data.seed, data.GameType);
-}
-
-void Show(CardRenderer& card, bool isShown) {
-    card.Owner().SetActive(isShown);
-}
-
-// Sequence steps. Each card callback is bound to its card, so that it falls silent if the card goes first.
-
-Callback<> Liftoff(SpiderGameSharedData& shared, std::vector<int> cardIds, Zs zs, bool show = false) {
-    return [&shared, cardIds = std::move(cardIds), zs = std::move(zs), show] {
-        for (const int id : cardIds) {
-            CardRenderer& card = shared.RendererOf(id);
-            if (show) Show(card, true);
-            card.SetZ(zs.at(id) - kLift);
-        }
-    };
-}
-
-void Land(SpiderGameSharedData& shared, const Zs& zs) {
-    for (const auto& [id, z] : zs) shared.RendererOf(id).SetZ(z);
-}
-
-// The cards of a pile that stay where they are in the game slide to their new resting places.
-void Relayout(SpiderGameSharedData& shared, Tween::Timeline& sequence, const CardCollection& pile, const Zs& flying,
-              float at, float time) {
-    const SpiderVisualHelper& layout = *shared.visualHelper;
-    for (const int id : pile) {
-        if (flying.contains(id)) continue;
-        sequence.Insert(at, shared.RendererOf(id).DoMove(layout.PositionOf(id), time));
-    }
 }
 
 }  // namespace
@@ -98,19 +49,11 @@ void NewGameEventHandler::Handle(const NewGameEvent&) {
     const Timings& timings = _visualConfig();
     const bool fromRight = Record<SpiderUserData>().layoutDirection == LayoutDirection::Right;
 
-    SettleBoard(shared);
-    ShowGameNumber(shared, data);
+    Table::SettleBoard(shared);
+    Table::ShowGameNumber(shared);
     layout.UpdateAllPositionMaps(data);
     shared.tableauLock.LockAll();
-
-    for (const Card& card : data.cardMap) {
-        CardRenderer& renderer = shared.RendererOf(card.id);
-        renderer.UpdateSprites(shared.themeManager->GetCardSprites(card));
-        renderer.SetReveal(false);
-        renderer.ShowCover(false);
-        renderer.ShowHighLight(false, Platform::kClear);
-        Show(renderer, false);
-    }
+    Table::GatherForDeal(shared);
 
     auto sequence = Tween::Sequence();
     sequence->AppendCallback([] { SignalHub::Fire<CardFlySignal>(); });
@@ -163,7 +106,7 @@ void NewGameEventHandler::Handle(const NewGameEvent&) {
         NewGameSignal signal;
         signal.seed = data.seed;
         SignalHub::Fire(signal);
-        GameCore::MemCache::Set(kSeedKey, data.seed, kForever);
+        Table::RememberSeed(data.seed);
     }
 }
 
@@ -172,42 +115,27 @@ void UpdateBoardEventHandler::Handle(const UpdateBoardEvent&) {
     const SpiderGameData& data = shared.SpiderData();
     SpiderVisualHelper& layout = *shared.visualHelper;
 
-    SettleBoard(shared);
-    ShowGameNumber(shared, data);
+    Table::SettleBoard(shared);
+    Table::ShowGameNumber(shared);
     layout.UpdateAllPositionMaps(data);
 
     for (int i = 0; i < std::ssize(shared.cardTemplates); ++i) {
-        Object& outline = shared.cardTemplates[i]->Owner();
-        const glm::vec3 position = layout.CardPosInTableau(data, i, 0);
-        outline.SetPosition({position.x, position.y, 0});
-        outline.localScale = layout.V3CardScale();
+        Table::PlaceOutline(*shared.cardTemplates[i], layout.CardPosInTableau(data, i, 0), layout.cardScale);
     }
-
-    for (const Card& card : data.cardMap) {
-        CardRenderer& renderer = shared.RendererOf(card.id);
-        renderer.UpdateSprites(shared.themeManager->GetCardSprites(card));
-        renderer.SetReveal(card.isReveal);
-        renderer.SetBaseScale(layout.cardScale);
-        Show(renderer, true);
-    }
+    Table::LayOutEveryCard(shared, layout.cardScale);
 
     // A stock pile shows its top card and a finished pile its first.
-    const auto place = [&](const CardCollection& pile, int shownIndex) {
-        for (int i = 0; i < pile.Count(); ++i) {
-            CardRenderer& card = shared.RendererOf(pile[i]);
-            card.Owner().SetPosition(layout.PositionOf(pile[i]));
-            if (shownIndex >= 0) Show(card, i == shownIndex);
-        }
+    const auto showOnly = [&](const CardCollection& pile, int shownIndex) {
+        for (int i = 0; i < pile.Count(); ++i) Show(shared.RendererOf(pile[i]), i == shownIndex);
     };
-    for (const CardCollection& column : data.tableauPiles) place(column, -1);
-    for (const CardCollection& pile : data.dealPiles) place(pile, pile.Count() - 1);
-    for (const CardCollection& pile : data.finishedPiles) place(pile, 0);
+    for (const CardCollection& pile : data.dealPiles) showOnly(pile, pile.Count() - 1);
+    for (const CardCollection& pile : data.finishedPiles) showOnly(pile, 0);
 
     shared.tableauBounds.clear();
     for (int i = 0; i < std::ssize(data.tableauPiles); ++i)
         shared.tableauBounds.push_back(layout.GetTableauBound(data, i));
 
-    GameCore::MemCache::Set(kSeedKey, data.seed, kForever);
+    Table::RememberSeed(data.seed);
 }
 
 void MoveCardsEventHandler::Handle(const MoveCardsEvent& event) {
@@ -223,31 +151,11 @@ void MoveCardsEventHandler::Handle(const MoveCardsEvent& event) {
 void MoveCardsEventHandler::HandleMoveCardsTableau(const MoveCardsEvent& event) {
     SpiderGameSharedData& shared = Data();
     const SpiderGameData& data = shared.SpiderData();
-    SpiderVisualHelper& layout = *shared.visualHelper;
-    const Timings& timings = _visualConfig();
-    const float ratio = event.isReverse ? timings.TableauReverseRatio : 1;
-    const std::vector<int> piles{event.fromCollectionId, event.toCollectionId};
-    const std::vector<int> run = IdsOf(event.cardIds);
-
-    layout.UpdateTableauPositionMap(data, piles);
-    const Zs zs = layout.GetCardZs(run);
+    const float pace = event.isReverse ? _visualConfig().TableauReverseRatio : 1;
 
     // The source column closes up and the target column makes room while the run flies across, card by card.
-    auto sequence = Tween::Sequence();
-    sequence->AppendCallback([&shared, piles] { shared.tableauLock.Lock(piles); })
-        .AppendCallback(Liftoff(shared, run, zs));
-    for (const int id : piles) Relayout(shared, *sequence, data.Pile(id), zs, 0, timings.TableauCardMoveTime * ratio);
-    for (int i = 0; i < std::ssize(run); ++i) {
-        sequence->Insert(i * timings.TableauCardStepTime * ratio,
-                         shared.RendererOf(run[i]).DoMove(Lifted(layout.PositionOf(run[i]), kLift),
-                                                          timings.TableauCardMoveTime * ratio));
-    }
-    sequence->OnComplete([&shared, piles, zs] {
-        shared.tableauLock.Unlock(piles);
-        SignalHub::Fire<DropCardSignal>();
-        Land(shared, zs);
-    });
-    shared.animController.Enqueue(sequence, event.isReverse ? 0 : data.Version);
+    shared.visualHelper->UpdateTableauPositionMap(data, {event.fromCollectionId, event.toCollectionId});
+    shared.animController.Enqueue(Table::FlyRun(shared, event, pace), Table::LineOf(data, event.isReverse));
 }
 
 void MoveCardsEventHandler::HandleMoveCardsToFinish(const MoveCardsEvent& event) {

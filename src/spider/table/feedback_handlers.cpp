@@ -3,7 +3,6 @@
 #include "cardgame/signals.h"
 #include "cardgame/ui/shared_ui_config.h"
 #include "spider/table/spider_ui_controller.h"
-#include "table/time_label.h"
 
 namespace Solitaire::Spider {
 
@@ -44,10 +43,6 @@ void Pulse(const Template<SpriteRenderer>& highlight, glm::vec3 place, glm::vec3
 
 }  // namespace
 
-Table::TableCards CardsOf(const SpiderGameSharedData& shared) {
-    return {shared.cardRendererMap, shared.visualHelper->cardPositionMap};
-}
-
 void DealCardFailedEventHandler::Handle(const DealCardFailedEvent& event) {
     const SpiderGameSharedData& shared = Data();
     const SpiderGameData& data = shared.SpiderData();
@@ -68,18 +63,6 @@ void DealCardFailedEventHandler::Handle(const DealCardFailedEvent& event) {
     SignalHub::Fire<DealCardFailedSignal>();
 }
 
-void DragCardsFailEventHandler::Handle(const DragCardsFailEvent&) {
-    const SpiderGameSharedData& shared = Data();
-    static const CardCollection kNoRun{};
-    const auto& selection = shared.selectingCardCollection;
-    Table::FlyBack(CardsOf(shared), selection ? selection->collection : kNoRun, Timings().DragCardFailedTime);
-}
-
-void TapCardFailedEventHandler::Handle(const TapCardFailedEvent& event) {
-    SpiderGameSharedData& shared = Data();
-    Table::ShakeRefusedRun(CardsOf(shared), event.subCardCollection, shared.tableauLock, shared.animController);
-}
-
 GameAssistantEventHandler::GameAssistantEventHandler() : _spiderUserData(&Record<SpiderUserData>()) {}
 
 void GameAssistantEventHandler::Handle(const GameAssistantEvent& event) {
@@ -93,18 +76,13 @@ void GameAssistantEventHandler::Handle(const GameAssistantEvent& event) {
 void GameAssistantEventHandler::Cover(const std::optional<std::vector<int>>& tableauIds) {
     const SpiderGameSharedData& shared = Data();
     const SpiderGameData& data = shared.SpiderData();
-    const Table::TableCards cards = CardsOf(shared);
+    const Table::TableCards cards = shared.Cards();
 
     for (const CardCollection& column : data.tableauPiles) {
         if (column.IsEmpty()) continue;
         if (tableauIds && std::ranges::find(*tableauIds, column.Id()) == tableauIds->end()) continue;
 
-        // Runs point into the game they were found in, so one from a game since replaced matches no column here.
-        const SubCardCollection* longest = nullptr;
-        for (const SubCardCollection& run : data.availableSubCardCollections) {
-            if (run.tableau != &column) continue;
-            if (!longest || run.collection.Count() > longest->collection.Count()) longest = &run;
-        }
+        const SubCardCollection* longest = Table::LongestRunIn(data.availableSubCardCollections, column);
         if (!longest) {
             Log::Error("Something must wrong, could not found any card collection");
             continue;
@@ -119,10 +97,6 @@ void UpdateScoreEventHandler::Handle(const UpdateScoreEvent& event) {
     auto show = Tween::Sequence();
     show->AppendCallback([ui, score = event.score] { ui->textScore->SetText(fmt::format("Score {}", score)); });
     shared.animController.Enqueue(show, shared.SpiderData().Version);
-}
-
-void UpdateTimeEventHandler::Handle(const UpdateTimeEvent& event) {
-    Table::ShowTime(*Data().uiController, event.time);
 }
 
 }  // namespace Solitaire::Spider

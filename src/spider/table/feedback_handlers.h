@@ -6,44 +6,26 @@
 #include "spider/rules/spider_events.h"
 #include "spider/rules/spider_user_data.h"
 #include "spider/table/spider_game_shared_data.h"
-#include "table/card_feedback.h"
-#include "table/move_hint.h"
+#include "table/table_handlers.h"
 
 namespace Solitaire::Spider {
-
-// The cards of the table and where they rest.
-Table::TableCards CardsOf(const SpiderGameSharedData& shared);
 
 // The stock card shakes, and each empty column pulses three times, since a deal needs every column filled.
 class DealCardFailedEventHandler final : public EventHandler<DealCardFailedEvent, SpiderGameSharedData> {
     void Handle(const DealCardFailedEvent& event) override;
 };
 
-class DragCardsFailEventHandler final : public EventHandler<DragCardsFailEvent, SpiderGameSharedData> {
-    void Handle(const DragCardsFailEvent& event) override;
-};
+using DragCardsFailEventHandler = Table::DragCardsFailHandler<SpiderGameSharedData>;
+using TapCardFailedEventHandler = Table::TapCardFailedHandler<SpiderGameSharedData>;
+using UpdateTimeEventHandler = Table::UpdateTimeHandler<SpiderGameSharedData>;
+using CheckShowRateEventHandler = Table::CheckShowRateHandler<SpiderGameSharedData>;
 
-class TapCardFailedEventHandler final : public EventHandler<TapCardFailedEvent, SpiderGameSharedData> {
-    void Handle(const TapCardFailedEvent& event) override;
-};
-
-// Picks up, lights and puts down runs, and clears hints, highlights and dimming before every request.
-class TapEventHandler final : public EventHandler<TapEvent, SpiderGameSharedData> {
+// Picks up, lights and puts down runs, and clears hints, highlights and dimming before every request; here also the
+// stock's hint.
+class TapEventHandler final : public Table::TapHandler<SpiderGameSharedData, SpiderUserData, SpiderConstant::kRunRule> {
 public:
-    void ResetAll();
-    void ResetHintCards();
+    void ResetAll() override;
     void ResetHintDeal();
-    void ResetCardCover();
-
-private:
-    void Initialize() override;
-    void Handle(const TapEvent& event) override;
-
-    void OnPrepareHandleRequest(const IRequest& request);
-    void TapCard(const SubCardCollection& selection);
-    bool IsAssistantOn() const { return _spiderUserData->enableGameAssistant; }
-
-    const SpiderUserData* _spiderUserData = nullptr;
 };
 
 class HintCardsEventHandler final : public EventHandler<HintCardsEvent, SpiderGameSharedData> {
@@ -74,19 +56,11 @@ class UpdateScoreEventHandler final : public EventHandler<UpdateScoreEvent, Spid
     void Handle(const UpdateScoreEvent& event) override;
 };
 
-class UpdateTimeEventHandler final : public EventHandler<UpdateTimeEvent, SpiderGameSharedData> {
-    void Handle(const UpdateTimeEvent& event) override;
-};
-
 // Offers a new deal or the undo, and for a deal with a stored solution, the solution for a rewarded ad.
 class OutOfMovesEventHandler final : public EventHandler<OutOfMovesEvent, SpiderGameSharedData> {
     void Handle(const OutOfMovesEvent& event) override;
     void Ask();
     void WatchSolution();
-};
-
-class CheckShowRateEventHandler final : public EventHandler<CheckShowRateEvent, SpiderGameSharedData> {
-    void Handle(const CheckShowRateEvent& event) override;
 };
 
 // The table gives way to the replay of the deal's solution, and comes back when the replay closes.

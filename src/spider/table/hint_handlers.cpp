@@ -1,6 +1,7 @@
 #include "cardgame/signals.h"
 #include "cardgame/ui/shared_ui_config.h"
 #include "spider/table/feedback_handlers.h"
+#include "table/move_hint.h"
 
 namespace Solitaire::Spider {
 
@@ -21,11 +22,8 @@ void HintCardsEventHandler::Handle(const HintCardsEvent& event) {
     SpiderGameSharedData& shared = Data();
     const SpiderGameData& data = shared.SpiderData();
     const SpiderVisualHelper& layout = *shared.visualHelper;
-    const Table::MoveHint hint{*_hintCardsTransform, shared.hintCardsSequence, shared.hintCardRenderers,
-                               shared.cardRendererTemplate};
-    hint.Play(CardsOf(shared), event.subCardCollection.collection, layout.GetHintPos(data, event.toTableauId),
-              layout.cardScale, *shared.themeManager, SharedUIConfig::Current().inGame.ColorHintHighlight);
-    SignalHub::Fire<HintSignal>();
+    Table::PlayMoveHint(shared, *_hintCardsTransform, event.subCardCollection.collection,
+                        layout.GetHintPos(data, event.toTableauId), layout.cardScale);
 }
 
 void HintDealCardEventHandler::Initialize() {

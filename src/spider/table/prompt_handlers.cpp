@@ -6,7 +6,6 @@
 #include "spider/table/spider_dialogs.h"
 #include "spider/table/spider_ui_controller.h"
 #include "table/out_of_moves_prompt.h"
-#include "table/rate_prompt.h"
 
 namespace Solitaire::Spider {
 
@@ -63,11 +62,6 @@ void OutOfMovesEventHandler::WatchSolution() {
     const auto reward = std::make_shared<GameCore::AdRewardCallback>();
     reward->OnAdCompleted.Add([](const GameCore::RewardAdCallbackData&) { GiveSolution(); });
     ads->ShowRewardedVideo(kSolutionPlacement, reward);
-}
-
-void CheckShowRateEventHandler::Handle(const CheckShowRateEvent&) {
-    SpiderGameSharedData& shared = Data();
-    Table::OfferRating(*shared.uiController, shared.animController, shared.SpiderData().Version);
 }
 
 void ViewSolutionStartEventHandler::Handle(const ViewSolutionStartEvent&) {

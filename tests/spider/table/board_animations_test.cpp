@@ -1,8 +1,7 @@
-#include <glm/geometric.hpp>
-
 #include "persistence/mem_cache.h"
 #include "spider/signals.h"
 #include "spider/table/board_fixture.h"
+#include "support/board_checks.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -28,22 +27,12 @@ public:
     // Once everything has landed, each card is where a fresh layout of the whole game puts it, face as in the game,
     // and in sight unless a pile hides it: a stock pile shows its top card and a finished pile its first.
     void ExpectBoardShowsTheGame(const SpiderGameData& game) {
-        EXPECT_FALSE(shared->tableauLock.HasAnyLock());
         layout->UpdateAllPositionMaps(game);
-        for (const auto& [id, pile] : game.cardCollectionMap) {
-            for (int i = 0; i < pile->Count(); ++i) {
-                const int cardId = (*pile)[i];
-                const CardRenderer& card = shared->RendererOf(cardId);
-                const glm::vec3 at = card.Owner().Position(), expected = layout->PositionOf(cardId);
-                EXPECT_NEAR(glm::distance(at, expected), 0, 1e-4) << "card " << cardId << " of pile " << id;
-                EXPECT_EQ(card.IsReveal(), game.cardMap[cardId].isReveal) << cardId;
-                const bool shown = SpiderConstant::IsDealPile(id)       ? i == pile->Count() - 1
-                                   : SpiderConstant::IsFinishedPile(id) ? i == 0
-                                                                        : true;
-                EXPECT_EQ(card.Owner().IsActive(), shown) << "card " << cardId << " of pile " << id;
-                EXPECT_EQ(card.Owner().localScale, layout->V3CardScale()) << cardId;
-            }
-        }
+        Testing::ExpectBoardAtRest(game, *shared, layout->V3CardScale(), [](int pileId, int index, int count) {
+            return SpiderConstant::IsDealPile(pileId)       ? index == count - 1
+                   : SpiderConstant::IsFinishedPile(pileId) ? index == 0
+                                                            : true;
+        });
     }
 
     Testing::Lines TakeTrace() { return std::exchange(trace, {}); }

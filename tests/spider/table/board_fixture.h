@@ -8,6 +8,7 @@
 #include "spider/table/board_animations.h"
 #include "spider/table/finish_pile_sprite_effect.h"
 #include "spider/table/spider_game_shared_data.h"
+#include "support/board_checks.h"
 #include "support/table_harness.h"
 
 namespace Solitaire::Spider {
@@ -64,14 +65,7 @@ public:
     }
 
     // Frames until every animation has ended, and how many it took.
-    int Settle() {
-        int frames = 0;
-        while (shared->animController.IsPlaying() && frames < 6000) {
-            RunFrames();
-            ++frames;
-        }
-        return frames;
-    }
+    int Settle() { return Testing::Settle(*this, shared->animController); }
 
     Handle<SpiderVisualHelper> layout;
     Handle<SpriteRenderer> background;

@@ -1,4 +1,5 @@
 #include "feedback_rig.h"
+#include "table/move_hint.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -8,7 +9,7 @@ public:
     HintFeedbackTest() { Arrange(AmongKings({{0, "9H 8H 7H"}, {1, "TS"}, {2, "8S"}})); }
 
     void PlayHint(int pileId, int count, glm::vec3 target) {
-        hint.Play(CardsOf(*shared), rig.Pick(pileId, count).collection, target, 1, *shared->themeManager,
+        hint.Play(shared->Cards(), rig.Pick(pileId, count).collection, target, 1, *shared->themeManager,
                   Colors().ColorHintHighlight);
     }
 
