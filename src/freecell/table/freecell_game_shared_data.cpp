@@ -2,6 +2,7 @@
 
 #include "freecell/rules/freecell_deal.h"
 #include "freecell/table/freecell_ui_controller.h"
+#include "table/card_flight.h"
 
 namespace Solitaire::FreeCell {
 namespace {
@@ -11,13 +12,11 @@ using namespace FreeCellConstant;
 constexpr int kPileCount = 4;  // free cells, and foundations
 constexpr int kColumnCount = 8;
 
-// A marker stands where the pile's first card would, behind every card.
+// A marker stands where the pile's first card would, behind every card, unturned.
 SpriteRenderer& PlaceMarker(const Template<SpriteRenderer>& marker, Object& root, glm::vec3 position, float scale) {
     SpriteRenderer& sprite = marker.Instantiate(&root);
-    Object& object = sprite.Owner();
-    object.SetPosition({position.x, position.y, 0});
-    object.localRotation = 0;
-    object.localScale = glm::vec3(scale);
+    sprite.Owner().localRotation = 0;
+    Table::PlaceOutline(sprite, position, scale);
     return sprite;
 }
 
