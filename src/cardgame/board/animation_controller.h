@@ -33,6 +33,7 @@ public:
 
     // For the sequences that start from now on. Throws unless it is above 0, for they would never end.
     void SetTimeScale(float timeScale);
+    float TimeScale() const { return _timeScale; }
 
     // Raised when a line ends and no sequence is waiting. Another line's last one may still be playing.
     Platform::CallbackList<> OnAnimationCompleted;

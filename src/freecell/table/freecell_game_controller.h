@@ -48,7 +48,6 @@ private:
 
     std::shared_ptr<FreeCellGameSharedData> _sharedData;
     std::unique_ptr<Solitaire::GameHub<FreeCellGameData>> _gameHub;
-    CommonUserData* _commonUserData = nullptr;
     FreeCellUserData* _freeCellUserData = nullptr;
 };
 

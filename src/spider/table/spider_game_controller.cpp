@@ -4,7 +4,6 @@
 #include "cardgame/pipeline/load_game_action.h"
 #include "cardgame/pipeline/save_game_action.h"
 #include "cardgame/pipeline/undo_action.h"
-#include "cardgame/ui/back_key_signal_bus.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -62,16 +61,16 @@ bool OffersRewardedSolution(const IAdsSystem& ads) {
 }  // namespace
 
 SpiderGameController::SpiderGameController(std::shared_ptr<SpiderGameSharedData> sharedData)
-    : _sharedData(std::move(sharedData)) {}
+    : TableGameController(sharedData), _sharedData(std::move(sharedData)) {}
 
 void SpiderGameController::OnCreate() {
     _spiderUserData = &Record<SpiderUserData>();
-    _commonUserData = &Record<CommonUserData>();
     _tutorialConfig = &Record<TutorialConfig>();
     _solvedMatchesData = &Record<SolvedMatchesData>();
 
     _gameHub = std::make_unique<Solitaire::GameHub<SpiderGameData>>();
     GameHubBase& hub = *_gameHub;
+    Adopt(hub);
     hub.SetControllerData(_sharedData);
     hub.Register<InitGameActionExecutor>();
     hub.Register<NewGameActionExecutor>();
@@ -108,7 +107,7 @@ void SpiderGameController::OnCreate() {
     hub.Register<OutOfMovesEventHandler>();
     hub.Register<AbandonGameEventHandler>();
     auto win = std::make_unique<WinGameEventHandler>();
-    _winHandler = win.get();
+    WatchWinSequence(win->Sequence());
     hub.Register(std::move(win));
     hub.Register<TapEventHandler>();
     hub.Register<CheckShowRateEventHandler>();
@@ -121,12 +120,12 @@ void SpiderGameController::OnCreate() {
     } else {
         ShowDifficultyDialog();
     }
-    BindSignals();
+    BindTableSignals();
+    SignalHub::Bind<ViewMatchSolutionSignal>(
+        {this, [this](const ViewMatchSolutionSignal& signal) { ShowSolution(signal.undo); }});
+    SignalHub::Bind<DynamicLinkReceivedSignal>(
+        {this, [this](const DynamicLinkReceivedSignal&) { CheckDynamiclink(); }});
     CheckDynamiclink();
-}
-
-void SpiderGameController::OnDestroy() {
-    DeviceScreen::OnChanged.Remove({this, &SpiderGameController::OnSreenOrientationChanged});
 }
 
 void SpiderGameController::ShowDifficultyDialog() {
@@ -158,51 +157,20 @@ void SpiderGameController::SetUpGame() {
     hub.EnqueueEndTurn(std::make_shared<CheckAvailableMovesAction>());
     if (Application::IsDebugBuild()) hub.EnqueueEndTurn(std::make_shared<LogBoardAction>());
 
-    _isGameSetUp = true;
+    SetGameReady();
     if (load.isValid) {
         hub.Process<RemapDataAction>();
     } else {
         NewGame(-1);
     }
-    StartCoroutine(GameClock());
-    _sharedData->animController.Async = true;
-    DeviceScreen::OnChanged.Add({this, &SpiderGameController::OnSreenOrientationChanged});
-}
-
-void SpiderGameController::BindSignals() {
-    SignalHub::Bind<TouchBeganSignal>({this, &SpiderGameController::OnTouchBegan}, true);
-    SignalHub::Bind<DragBeganSignal>({this, [this](const DragBeganSignal& s) { OnDragMoved(s.deltaPos); }}, true);
-    SignalHub::Bind<DragMovedSignal>({this, [this](const DragMovedSignal& s) { OnDragMoved(s.deltaPos); }});
-    SignalHub::Bind<DragEndedSignal>({this, &SpiderGameController::OnDragEnded});
-    SignalHub::Bind<TouchEndedSignal>({this, &SpiderGameController::OnCardSelected});
-    SignalHub::Bind<TouchCanceledSignal>({this, &SpiderGameController::OnTouchCanceled});
-    SignalHub::Bind<UndoRequestSignal>({this, [this](const UndoRequestSignal&) { OnUndoClicked(); }});
-    SignalHub::Bind<LayoutDirectionChangedSignal>(
-        {this, [this](const LayoutDirectionChangedSignal&) { OnLayoutDirectionChanged(); }});
-    SignalHub::Bind<GameAssistantChangedSignal>({this, &SpiderGameController::OnGameAssistantChanged});
-    BackKeySignalBus::Bind({this, &SpiderGameController::OnUndoClicked}, 0);
-    SignalHub::Bind<NewGameRequestSignal>({this, &SpiderGameController::OnNewGameRequest});
-    SignalHub::Bind<ViewMatchSolutionSignal>(
-        {this, [this](const ViewMatchSolutionSignal& signal) { ShowSolution(signal.undo); }});
-    SignalHub::Bind<BackgroundChangedSignal>(
-        {this, [this](const BackgroundChangedSignal&) { OnBackgroundThemeChanged(); }});
-    SignalHub::Bind<CardFrontChangedSignal>({this, [this](const CardFrontChangedSignal&) { OnUpdateCardTheme(); }});
-    SignalHub::Bind<CardBackChangedSignal>({this, [this](const CardBackChangedSignal&) { OnUpdateCardTheme(); }});
-    SignalHub::Bind<DynamicLinkReceivedSignal>(
-        {this, [this](const DynamicLinkReceivedSignal&) { CheckDynamiclink(); }});
-}
-
-Result SpiderGameController::Process(RequestPtr request, bool checkStartGame) {
-    SpiderGameData& data = Data();
-    if (checkStartGame && data.GameState != GameState::Playing) data.GameState = GameState::Playing;
-    return _gameHub->Process(std::move(request));
+    StartTable();
 }
 
 // --- Seeds
 
 void SpiderGameController::NewGame(int customSeed) {
     // A request that comes before the first game would deal over the difficulty dialog.
-    if (!_isGameSetUp) return;
+    if (!HasGame()) return;
     _gameHub->ClearHistories();
 
     if (SpiderUtils::IsValidSeed(customSeed)) return ProcessNewGame(customSeed, GameType::Custom);
@@ -243,9 +211,9 @@ std::pair<int, bool> SpiderGameController::RandomSeed() const {
 // --- Touches
 
 void SpiderGameController::OnTouchBegan(const TouchBeganSignal& signal) {
-    if (!_isGameSetUp || Data().GameState == GameState::NotInitialized) return;
+    if (!HasGame() || Game().GameState == GameState::NotInitialized) return;
     const glm::vec2 point = signal.pos;
-    SpiderGameData& data = Data();
+    SpiderGameData& data = Game();
     SpiderGameSharedData& shared = *_sharedData;
 
     for (const CardCollection& stock : data.dealPiles) {
@@ -262,15 +230,12 @@ void SpiderGameController::OnTouchBegan(const TouchBeganSignal& signal) {
         return;
     }
     if (shared.tableauLock.IsLock(column->Id())) return;
-
-    const SubCardCollection run = SpiderUtils::GetSubCollectionWithCardId(data, card->id, column, true);
-    if (run.isSuccess) shared.selectingCardCollection = run;
-    _gameHub->AddEvent(TapEvent(TapTarget::Card, run));
+    HoldRun(SpiderUtils::GetSubCollectionWithCardId(data, card->id, column, true));
 }
 
 const CardCollection* SpiderGameController::GetTableauAtPos(glm::vec2 point) const {
     for (const TableauBound& bound : _sharedData->tableauBounds) {
-        if (bound.IsHit(point)) return &Data().Pile(bound.tableauId);
+        if (bound.IsHit(point)) return &Game().Pile(bound.tableauId);
     }
     return nullptr;
 }
@@ -278,109 +243,23 @@ const CardCollection* SpiderGameController::GetTableauAtPos(glm::vec2 point) con
 std::pair<const Card*, const CardCollection*> SpiderGameController::GetTableauCardAtPos(glm::vec2 point) const {
     const CardCollection* column = GetTableauAtPos(point);
     if (!column) return {};
-    for (int i = column->Count() - 1; i >= 0; --i) {
-        const Card& card = column->CardAt(i);
-        if (!card.isReveal) break;
-        const bool checkUp = i == 0 || !column->CardAt(i - 1).isReveal;
-        if (_sharedData->RendererOf(card.id).IsHitExpand(point, checkUp)) return {&card, column};
-    }
-    return {};
-}
-
-void SpiderGameController::OnDragMoved(glm::vec2 delta) {
-    if (!_sharedData->selectingCardCollection) return;
-    for (const int id : _sharedData->selectingCardCollection->collection) {
-        Object& card = _sharedData->RendererOf(id).Owner();
-        card.SetPosition(card.Position() + glm::vec3(delta, 0));
-    }
-}
-
-void SpiderGameController::OnDragEnded(const DragEndedSignal& signal) {
-    auto& selection = _sharedData->selectingCardCollection;
-    if (!selection) return;
-    // A refused drop flies the held run back, so it is let go of only afterwards.
-    if (const CardCollection* column = GetTableauAtPos(signal.pos)) {
-        Process(std::make_shared<DragCardAction>(*selection, column->Id()), true);
-    } else {
-        _gameHub->AddEvent(DragCardsFailEvent());
-    }
-    selection.reset();
-}
-
-void SpiderGameController::OnCardSelected(const TouchEndedSignal& /*signal*/) {
-    auto& selection = _sharedData->selectingCardCollection;
-    if (!selection) return;
-    if (_commonUserData->singleTapToMove) {
-        // A tap whose target column began to move since the touch went down is refused without a word, and would
-        // leave the run lifted.
-        const Result result = Process(std::make_shared<TapCardAction>(*selection), true);
-        if (!result.isValid && selection && Data().Holds(*selection)) {
-            _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, *selection));
-        }
-    } else {
-        _gameHub->AddEvent(TapEvent(TapTarget::ReleaseCard, *selection));
-    }
-    selection.reset();
-}
-
-void SpiderGameController::OnTouchCanceled(const TouchCanceledSignal& /*signal*/) {
-    auto& selection = _sharedData->selectingCardCollection;
-    if (!selection) return;
-    _gameHub->AddEvent(DragCardsFailEvent());
-    selection.reset();
+    const Card* card = CardUnder(*column, point);
+    return card ? std::pair{card, column} : std::pair<const Card*, const CardCollection*>{};
 }
 
 // --- Buttons
 
-void SpiderGameController::OnHintClicked() {
-    if (_sharedData->selectingCardCollection || !_isGameSetUp || _sharedData->tableauLock.HasAnyLock()) return;
-    const GameState state = Data().GameState;
-    if (state == GameState::NotInitialized || state == GameState::Ended) return;
-    Process(std::make_shared<HintAction>(), true);
-}
-
-void SpiderGameController::OnUndoClicked() {
-    if (_sharedData->selectingCardCollection || !_isGameSetUp || Data().GameState != GameState::Playing) return;
-    if (_sharedData->animController.IsPlayingAndNotUndoing()) return;
-    Process(std::make_shared<UndoAction>(), true);
-}
-
-void SpiderGameController::OnNewGameClicked() {
-    if (!_isGameSetUp || _sharedData->tableauLock.HasAnyLock()) return;
-    // Cards that still jump would be dealt under: the press only finishes the show, as a touch does.
-    if (_winHandler && _winHandler->IsAnimationPlaying()) return _winHandler->CompleteAnimation();
-
-    SpiderGameData& data = Data();
-    if (data.Version < 2 || data.GameState == GameState::Ended) {
-        _gameHub->AddEvent(AbandonGameEvent());
-        return NewGame(-1);
-    }
-
-    SpiderUIController& ui = *_sharedData->uiController;
+// Beside the question, a deal with a stored solution offers it for a rewarded ad.
+void SpiderGameController::OnNewGameAsked() {
     IAdsSystem* ads = AdsSystem();
-    if (_solvedMatchesData->Has(data.seed) && ads && OffersRewardedSolution(*ads)) {
-        ui.watchAdBottomDialog->Show({this, &SpiderGameController::WatchAdForSolution});
+    if (_solvedMatchesData->Has(Game().seed) && ads && OffersRewardedSolution(*ads)) {
+        _sharedData->uiController->watchAdBottomDialog->Show({this, &SpiderGameController::WatchAdForSolution});
     }
+}
 
-    StandardDialog& dialog = *ui.standardDialog;
-    dialog.title = "Warning!";
-    dialog.content = data.GameType == GameType::Custom
-                         ? "Are you sure you want to quit this game?\nThis custom game will not count toward your "
-                           "statistics."
-                         : "Quitting the game or restarting counts as a loss in statistics.";
-    dialog.buttonAccept = "New Game";
-    dialog.buttonCancel = "Cancel";
-    const auto closeOffer = [this] {
-        SpiderWatchAdBottomDialog& offer = *_sharedData->uiController->watchAdBottomDialog;
-        if (offer.IsShow()) offer.Close();
-    };
-    dialog.Show({.OnAccept = {this,
-                              [this, closeOffer] {
-                                  _gameHub->AddEvent(AbandonGameEvent());
-                                  NewGame(-1);
-                                  closeOffer();
-                              }},
-                 .OnCancel = {this, closeOffer}});
+void SpiderGameController::OnNewGameAnswered() {
+    SpiderWatchAdBottomDialog& offer = *_sharedData->uiController->watchAdBottomDialog;
+    if (offer.IsShow()) offer.Close();
 }
 
 void SpiderGameController::WatchAdForSolution() {
@@ -388,7 +267,7 @@ void SpiderGameController::WatchAdForSolution() {
     ui.standardDialog->Close();
     ui.watchAdBottomDialog->Close();
     IAdsSystem* ads = AdsSystem();
-    if (Data().unlockSolution || !ads || !ads->CanShowRewardedVideo()) return ShowSolution(false);
+    if (Game().unlockSolution || !ads || !ads->CanShowRewardedVideo()) return ShowSolution(false);
 
     auto callback = std::make_shared<GameCore::AdRewardCallback>();
     callback->OnAdCompleted.Add({this, [this](const GameCore::RewardAdCallbackData&) { ShowSolution(false); }});
@@ -396,24 +275,18 @@ void SpiderGameController::WatchAdForSolution() {
 }
 
 void SpiderGameController::OnViewSolution() {
-    if (!_isGameSetUp || Data().GameState == GameState::NotInitialized) return;
-    if (Data().unlockSolution) return ShowSolution(false);
+    if (!HasGame() || Game().GameState == GameState::NotInitialized) return;
+    if (Game().unlockSolution) return ShowSolution(false);
     _sharedData->uiController->watchAdDialog->Show({this, [this] { ShowSolution(false); }});
 }
 
 void SpiderGameController::ShowSolution(bool isUndo) {
     // The solution comes from a server: one that does not win this very deal leaves the game as it was.
-    if (!_isGameSetUp || !SpiderReplayGameController::CanReplay(Data().seed)) return;
+    if (!HasGame() || !SpiderReplayGameController::CanReplay(Game().seed)) return;
     if (isUndo) _gameHub->Process<UndoAction>();
-    Data().unlockSolution = true;
+    Game().unlockSolution = true;
     _gameHub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, -Screen::Size().y)));
     _gameHub->AddEvent(ViewSolutionStartEvent());
-}
-
-void SpiderGameController::OnNewGameRequest(const NewGameRequestSignal& signal) {
-    if (!_isGameSetUp) return;
-    NewGame(signal.seed);
-    if (signal.isWin) _gameHub->AddEvent(CheckShowRateEvent());
 }
 
 // --- Links
@@ -427,7 +300,7 @@ void SpiderGameController::CheckDynamiclink() {
 
         const int seed = Strings::ParseInt(link->parameters.at("seed")).value_or(0);
         auto& queue = _spiderUserData->queueMatches;
-        const bool isPlaying = _isGameSetUp && Data().seed == seed;
+        const bool isPlaying = HasGame() && Game().seed == seed;
         if (!SpiderUtils::IsValidSeed(seed) || isPlaying || std::ranges::find(queue, seed) != queue.end()) {
             Log::Info("Seed is playing or already in queue");
             return;
@@ -442,57 +315,6 @@ void SpiderGameController::CheckDynamiclink() {
         Log::Info("Add #{0} to queue", seed);
     } catch (...) {
         Log::Exception(std::current_exception());
-    }
-}
-
-// --- The clock
-
-Routine SpiderGameController::GameClock() {
-    const Platform::WaitForSeconds second(1);
-    const Platform::WaitForEndOfFrame endOfFrame;
-    while (true) {
-        SpiderGameData& data = Data();
-        if (data.GameState == GameState::Playing) {
-            data.time = std::min(data.time + 1, CardGameData::kLargestCount);
-            _gameHub->AddEvent(UpdateTimeEvent(data.time));
-            co_await second;
-        } else {
-            co_await endOfFrame;
-        }
-    }
-}
-
-// --- Changes of look and shape
-
-void SpiderGameController::OnBackgroundThemeChanged() {
-    _sharedData->sprBackground->sprite = Locator<ThemeManager>::Instance()->BackgroundTheme().Sprite();
-}
-
-void SpiderGameController::OnUpdateCardTheme() {
-    if (!_isGameSetUp) return;
-    const ThemeManager& themes = *Locator<ThemeManager>::Instance();
-    for (const Card& card : Data().cardMap) _sharedData->RendererOf(card.id).UpdateSprites(themes.GetCardSprites(card));
-}
-
-void SpiderGameController::OnLayoutDirectionChanged() {
-    if (!_isGameSetUp) return;
-    _sharedData->visualHelper->UpdateLayoutDirection();
-    _gameHub->AddEvent(UpdateBoardEvent());
-}
-
-void SpiderGameController::OnSreenOrientationChanged(Orientation /*orientation*/) {
-    _sharedData->animController.CompleteAll();
-    _sharedData->visualHelper->CalculateLayout();
-    _gameHub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, 1)));
-    _gameHub->AddEvent(UpdateBoardEvent());
-}
-
-void SpiderGameController::OnGameAssistantChanged(const GameAssistantChangedSignal& signal) {
-    if (!_isGameSetUp) return;
-    if (signal.enable) {
-        _gameHub->AddEvent(GameAssistantEvent());
-    } else {
-        _gameHub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, 0)));
     }
 }
 

@@ -18,6 +18,7 @@ public:
     // short, as a touch does, and the dialog opens.
     bool IsAnimationPlaying() const { return _winGameSequence.IsPlaying(); }
     void CompleteAnimation() { _winGameSequence.Complete(); }
+    WinSequence& Sequence() { return _winGameSequence; }
 
 private:
     void Handle(const WinGameEvent& event) override;

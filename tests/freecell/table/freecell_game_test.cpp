@@ -1,0 +1,219 @@
+#include "freecell/table/freecell_game.h"
+
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "freecell/freecell_rig.h"
+#include "freecell/rules/new_game_action.h"
+#include "freecell/rules/statistics_data.h"
+#include "persistence/serialization_binder.h"
+
+namespace Solitaire::FreeCell {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class FreeCellGameTest : public FreeCellGame {
+public:
+    void StartPlaying() {
+        Start();
+        Settle();
+    }
+
+    FreeCellUserData& User() const { return Record<FreeCellUserData>(); }
+
+    // A numbered deal, as a shared link would bring it.
+    void Deal(int seed) {
+        Game().GameHub().Process<NewGameAction>(seed, GameType::Random);
+        Settle();
+    }
+
+    // The best move on offer, played by dragging its run.
+    void PlayHint() {
+        const HintScoreData hint = Data().hintScoreDatas.front();
+        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+        Settle();
+    }
+
+    // A record as its file holds it.
+    template <class T>
+    nlohmann::json Stored() const {
+        const std::string name = GameCore::SerializationBinder().BindToName(typeid(T));
+        return nlohmann::json::parse(Files::Read(folder / "DefaultProfile" / name));
+    }
+
+    std::vector<std::vector<int>> Piles() const {
+        std::vector<std::vector<int>> piles;
+        for (const auto& [id, pile] : Data().cardCollectionMap) piles.emplace_back(pile->begin(), pile->end());
+        return piles;
+    }
+};
+
+TEST_F(FreeCellGameTest, AFirstStartDealsAWinnableDealAndSavesIt) {
+    StartPlaying();
+    EXPECT_EQ(Data().GameState, GameState::Initialized);
+    EXPECT_TRUE(std::ranges::find(FreeCellDeal::kUnsolvableSeeds, Data().seed) == FreeCellDeal::kUnsolvableSeeds.end());
+    EXPECT_TRUE(Files::Exists(folder / kSaveFileName));
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+
+    RunSeconds(2);
+    EXPECT_EQ(Data().time, 0);
+    Game().OnHintClicked();
+    RunSeconds(2.05);
+    EXPECT_EQ(Data().GameState, GameState::Playing);
+    EXPECT_EQ(Data().time, 3);
+}
+
+// Deal 1 by touches alone: each of the player's moves is a drag, and the automatic moves do the rest, faster after a
+// few in a row.
+TEST_F(FreeCellGameTest, ANumberedDealPlayedByTouchWinsWithTheAutomaticMovesAndIsBooked) {
+    StartPlaying();
+    Deal(1);
+    const int xp = User().xp + User().level * 100'000;
+    float fastest = 1;
+
+    std::istringstream solution(kSolutionOfDealOne);
+    for (std::string move; solution >> move;) {
+        DragCard(CardNamed(move.substr(0, 2)), std::stoi(move.substr(3)));
+        for (int frame = 0; frame < 600 && (Shared().animController.IsPlaying() || Shared().tableauLock.HasAnyLock());
+             ++frame) {
+            fastest = std::max(fastest, Shared().animController.TimeScale());
+            RunFrames();
+        }
+        Settle();
+        ASSERT_TRUE(Data().GameState == GameState::Ended || !Data().hintScoreDatas.empty()) << move;
+    }
+    EXPECT_EQ(Data().GameState, GameState::Ended);
+    EXPECT_FLOAT_EQ(fastest, FreeCellGameController::kAutoMoveTimeScale);
+    Tap(glm::vec2(Screen::Size()) / 2.f);  // cuts the win animation short
+    RunUntil([&] { return IsShown("Win dialog/Panel"); });
+    Photograph("freecell_win_dialog");
+
+    const nlohmann::json statistics = Stored<StatisticsData>();
+    EXPECT_EQ(statistics["gamesPlayed"], 1);
+    EXPECT_EQ(statistics["gamesWon"], 1);
+    EXPECT_EQ(statistics["bestMoves"], Data().Version);
+    EXPECT_GT(User().xp + User().level * 100'000, xp);
+    EXPECT_FALSE(Files::Exists(folder / kSaveFileName));
+
+    Tap("win_new_game");
+    Settle();
+    EXPECT_EQ(Data().GameState, GameState::Initialized);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
+TEST_F(FreeCellGameTest, ARestartFindsTheGameAndItsUndo) {
+    StartPlaying();
+    User().enableAutoMoveCards = false;
+    const auto dealt = Piles();
+    PlayHint();
+    PlayHint();
+    const auto played = Piles();
+    const int version = Data().Version;
+
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Piles(), played);
+    EXPECT_EQ(Data().Version, version);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+
+    Tap("undo");
+    Settle();
+    Tap("undo");
+    Settle();
+    EXPECT_EQ(Piles(), dealt);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
+TEST_F(FreeCellGameTest, ABrokenSaveGivesANewDeal) {
+    Files::Write(folder / kSaveFileName, R"({"$type":"Solitaire.FreeCell.FreeCellGameData","seed":)");
+    StartPlaying();
+    EXPECT_EQ(Data().GameState, GameState::Initialized);
+    EXPECT_TRUE(Data().IsSound());
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+    TakeWarnings();
+
+    // The deal's own save has replaced the broken one.
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Data().GameState, GameState::Initialized);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(FreeCellGameTest, NewGameAsksOnlyOnceTheGameHasChangedAndBooksTheLoss) {
+    StartPlaying();
+    const int firstSeed = Data().seed;
+    Tap("new_game");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("dialog_accept"));
+    EXPECT_NE(Data().seed, firstSeed);
+    Settle();
+
+    User().enableAutoMoveCards = false;
+    PlayHint();
+    PlayHint();
+    const int seed = Data().seed;
+    Tap("new_game");
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsShown("dialog_accept"));
+    Tap("dialog_accept");
+    Settle();
+    EXPECT_NE(Data().seed, seed);
+    EXPECT_EQ(Record<StatisticsData>().gamesLost, 1);
+    EXPECT_EQ(Record<StatisticsData>().currentLoseStreak, 1);
+}
+
+// Fast play of every kind, automatic moves and the window changing shape in mid-flight included: once it all lands,
+// the picture is the game.
+TEST_F(FreeCellGameTest, ThePictureFollowsTheGameUnderFastInput) {
+    StartPlaying();
+    std::mt19937 random(11);
+    const glm::ivec2 shapes[] = {{540, 960}, {1280, 720}, {360, 780}, {1024, 768}};
+    for (int round = 0; round < 240; ++round) {
+        const auto& hints = Data().hintScoreDatas;
+        switch (random() % 9) {
+            case 0:
+            case 1:
+            case 2:
+                if (!hints.empty()) {
+                    const HintScoreData& hint = hints[random() % hints.size()];
+                    DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+                }
+                break;
+            case 3:
+                if (!hints.empty()) TapCard(hints[random() % hints.size()].subCardCollection.cardId);
+                break;
+            case 4: Game().OnUndoClicked(); break;
+            case 5:
+                // A drop on any pile at all, legal or not.
+                if (!Data().cardMap.empty()) {
+                    const auto& piles = Shared().tableauBounds;
+                    auto pile = piles.begin();
+                    std::advance(pile, static_cast<long>(random() % piles.size()));
+                    DragCard(static_cast<int>(random() % 52), pile->first);
+                }
+                break;
+            case 6: Game().OnHintClicked(); break;
+            case 7:
+                if (random() % 8 == 0) Resize(shapes[random() % 4].x, shapes[random() % 4].y);
+                break;
+            case 8:
+                if (random() % 12 == 0) Game().NewGame(-1);
+                break;
+        }
+        RunFrames(static_cast<int>(random() % 6));
+        if (round % 40 == 39) {
+            Settle();
+            ASSERT_THAT(PictureVersusGame(), IsEmpty()) << "after round " << round;
+        }
+        if (IsShown("dialog_cancel")) Tap("dialog_cancel");
+        if (IsShown("win_new_game")) Tap("win_new_game");
+    }
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Solitaire::FreeCell
