@@ -2,6 +2,15 @@
 // a sound system that only takes notes.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "cardgame/signals.h"
+#include "cardgame/ui/common_user_data.h"
+#include "cardgame/ui/kit.h"
 #include "persistence/data_system.h"
 #include "platform/services/local/local_services.h"
 #include "shell/audio/audio_system.h"
@@ -18,6 +27,33 @@ struct NotedAudio final : GameCore::IAudioSystem {
     float volume = 1;
 };
 
+// A row of a settings page, and what a tap on it should do.
+template <class GameRecord>
+struct SettingsRow {
+    const char* control;
+    std::function<bool(const Solitaire::CommonUserData&, const GameRecord&)> isWritten;
+    bool isGames;  // or the shared record's
+    std::vector<std::string> heard;
+};
+
+// The rows of the shared record, on either game's page.
+template <class GameRecord>
+std::vector<SettingsRow<GameRecord>> CommonSettingsRows() {
+    using Solitaire::ScreenOrientation;
+    return {
+        {"Screen orientation/Portrait",
+         [](auto& c, auto&) { return c.orientation == ScreenOrientation::Portrait; },
+         false,
+         {"screen 0", "button setting_screen_orientation"}},
+        {"Tap to move", [](auto& c, auto&) { return !c.singleTapToMove; }, false, {"button setting_tap_to_move"}},
+        {"Win animation", [](auto& c, auto&) { return !c.winGameAnimation; }, false, {}},
+        {"Hide the bars on a tap",
+         [](auto& c, auto&) { return !c.autoHideBottomBar; },
+         false,
+         {"button setting_auto_hide_bottom_bar"}},
+    };
+}
+
 // UIController is the game's, with its `static UIController& Build(Object&)`; the game's records come from its types.
 template <class UIController>
 class ScreensHarness : public TableHarness {
@@ -32,6 +68,40 @@ public:
         world.Build([&] { ui = &UIController::Build(Platform::Object::Create("UI")); });
         RunFrames();
         return *ui;
+    }
+
+    // Notes a signal in the trace, as the description puts it, the moment it is fired.
+    template <class Signal>
+    void Hear(std::string (*describe)(const Signal&)) {
+        Solitaire::SignalHub::Bind<Signal>(
+            [this, describe](const Signal& signal) { trace.push_back(describe(signal)); }, true);
+    }
+
+    // The signals of the settings rows that both games have.
+    void HearSettings() {
+        using namespace Solitaire;
+        Hear(+[](const ButtonPressedSignal& s) { return "button " + s.buttonName; });
+        Hear(+[](const LayoutDirectionChangedSignal& s) { return fmt::format("layout {}", int(s.layoutDirection)); });
+        Hear(+[](const ScreenOrientationChangedSignal& s) { return fmt::format("screen {}", int(s.orientation)); });
+        Hear(+[](const ShowTimerChangedSignal& s) { return fmt::format("timer {}", s.isShow); });
+        Hear(+[](const GameAssistantChangedSignal& s) { return fmt::format("assistant {}", s.enable); });
+    }
+
+    // Taps each row in turn, on a page that is open: it writes and saves its record alone and fires what it names.
+    // The trace has heard HearSettings.
+    template <class GameRecord>
+    void ExpectEachRowWrites(const GameRecord& game, const std::vector<SettingsRow<GameRecord>>& rows) {
+        const auto& common = Solitaire::Record<Solitaire::CommonUserData>();
+        for (const SettingsRow<GameRecord>& row : rows) {
+            SCOPED_TRACE(row.control);
+            const int commonSaves = common.Version;
+            const int gameSaves = game.Version;
+            Open(row.control);
+            EXPECT_TRUE(row.isWritten(common, game));
+            EXPECT_EQ(common.Version, commonSaves + !row.isGames);
+            EXPECT_EQ(game.Version, gameSaves + row.isGames);
+            EXPECT_THAT(std::exchange(trace, {}), testing::ElementsAreArray(row.heard));
+        }
     }
 
     void Open(const std::string& path) {

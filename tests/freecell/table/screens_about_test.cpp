@@ -12,7 +12,7 @@ using testing::ElementsAre;
 class ScreensAboutTest : public Testing::FreeCellScreensHarness {};
 
 TEST_F(ScreensAboutTest, TheAboutPageNamesTheBuildAndTagsItsMails) {
-    SignalHub::Bind<ButtonPressedSignal>([this](const ButtonPressedSignal& s) { trace.push_back(s.buttonName); }, true);
+    Hear(+[](const ButtonPressedSignal& s) { return s.buttonName; });
     Record<AppInfos>().playStoreUrl = "";
     BuildUI();
     OpenSheet("setting_tab_about");

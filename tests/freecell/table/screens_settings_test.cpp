@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "cardgame/signals.h"
 #include "freecell/rules/freecell_user_data.h"
 #include "freecell/table/freecell_settings_content.h"
@@ -9,22 +7,11 @@ namespace Solitaire::FreeCell {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class ScreensSettingsTest : public Testing::FreeCellScreensHarness {
 public:
-    ScreensSettingsTest() {
-        const auto hear = [this]<class Signal>(std::string (*describe)(const Signal&)) {
-            SignalHub::Bind<Signal>([this, describe](const Signal& signal) { trace.push_back(describe(signal)); },
-                                    true);
-        };
-        hear(+[](const ButtonPressedSignal& s) { return "button " + s.buttonName; });
-        hear(+[](const LayoutDirectionChangedSignal& s) { return fmt::format("layout {}", int(s.layoutDirection)); });
-        hear(+[](const ScreenOrientationChangedSignal& s) { return fmt::format("screen {}", int(s.orientation)); });
-        hear(+[](const ShowTimerChangedSignal& s) { return fmt::format("timer {}", s.isShow); });
-        hear(+[](const GameAssistantChangedSignal& s) { return fmt::format("assistant {}", s.enable); });
-    }
+    ScreensSettingsTest() { HearSettings(); }
 
     // The number of saves of each record so far.
     std::pair<int, int> Saves() const { return {common.Version, freecell.Version}; }
@@ -58,13 +45,7 @@ TEST_F(ScreensSettingsTest, TheRowsShowTheRecordsAndFireNothingForThem) {
 }
 
 TEST_F(ScreensSettingsTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndName) {
-    struct Case {
-        const char* control;
-        std::function<bool(const CommonUserData&, const FreeCellUserData&)> isWritten;
-        bool isFreeCells;  // or the shared record
-        std::vector<std::string> heard;
-    };
-    const Case cases[] = {
+    std::vector<Testing::SettingsRow<FreeCellUserData>> rows = {
         {"Auto move", [](auto&, auto& f) { return !f.enableAutoMoveCards; }, true, {}},
         {"Free cells and foundations/Left",
          [](auto&, auto& f) { return f.layoutDirection == LayoutDirection::Left; },
@@ -74,32 +55,16 @@ TEST_F(ScreensSettingsTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndNa
          [](auto&, auto& f) { return f.layoutDirection == LayoutDirection::Right; },
          true,
          {"layout 1", "button setting_layout_direction"}},
-        {"Screen orientation/Portrait",
-         [](auto& c, auto&) { return c.orientation == ScreenOrientation::Portrait; },
-         false,
-         {"screen 0", "button setting_screen_orientation"}},
-        {"Tap to move", [](auto& c, auto&) { return !c.singleTapToMove; }, false, {"button setting_tap_to_move"}},
         {"Show timer",
          [](auto&, auto& f) { return !f.enableShowTimer; },
          true,
          {"timer false", "button setting_show_timer"}},
         {"Game assistant", [](auto&, auto& f) { return !f.enableGameAssistant; }, true, {"assistant false"}},
-        {"Win animation", [](auto& c, auto&) { return !c.winGameAnimation; }, false, {}},
-        {"Hide the bars on a tap",
-         [](auto& c, auto&) { return !c.autoHideBottomBar; },
-         false,
-         {"button setting_auto_hide_bottom_bar"}},
     };
+    std::ranges::copy(Testing::CommonSettingsRows<FreeCellUserData>(), std::back_inserter(rows));
     BuildUI();
     OpenSheet("setting_tab_setting");
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.control);
-        const auto [commonSaves, freecellSaves] = Saves();
-        Open(row.control);
-        EXPECT_TRUE(row.isWritten(common, freecell));
-        EXPECT_EQ(Saves(), std::pair(commonSaves + !row.isFreeCells, freecellSaves + row.isFreeCells));
-        EXPECT_THAT(std::exchange(trace, {}), ElementsAreArray(row.heard));
-    }
+    ExpectEachRowWrites(freecell, rows);
 }
 
 TEST_F(ScreensSettingsTest, TheVolumeIsHeardAtOnceAndSavedOnceItHasRested) {

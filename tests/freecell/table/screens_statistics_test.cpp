@@ -23,8 +23,7 @@ auto Figures(const GameStatistics& s) {
 class ScreensStatisticsTest : public Testing::FreeCellScreensHarness {
 public:
     ScreensStatisticsTest() {
-        SignalHub::Bind<ButtonPressedSignal>([this](const ButtonPressedSignal& s) { trace.push_back(s.buttonName); },
-                                             true);
+        Hear(+[](const ButtonPressedSignal& s) { return s.buttonName; });
     }
 
     std::vector<std::string> Rows() const {
