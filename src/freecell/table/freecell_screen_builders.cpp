@@ -41,9 +41,8 @@ FreeCellStatisticsBlockUI& FreeCellStatisticsBlockUI::Build(Object& root) {
 FreeCellStatisticsContent& FreeCellStatisticsContent::Build(Object& page, StandardDialog& standardDialog) {
     AsColumn(page, {.padding = Padding::All(kMargin), .alignment = UI::Alignment::UpperCenter});
     page.Find<UI::LinearLayoutGroup>()->childForceExpand.x = false;
-    auto& statistics = page.Add<FreeCellStatisticsContent>(TemplateOf<FreeCellStatisticsBlockUI>("Statistics block"),
-                                                           standardDialog, page);
-    return statistics;
+    return page.Add<FreeCellStatisticsContent>(TemplateOf<FreeCellStatisticsBlockUI>("Statistics block"),
+                                               standardDialog, page);
 }
 
 FreeCellAboutContent& FreeCellAboutContent::Build(Object& page) {

@@ -106,7 +106,9 @@ TEST_F(ScreensSettingsTest, ATimerSwitchedOffBeforeTheTableIsBuiltStartsHidden) 
     freecell.enableShowTimer = false;
     BuildUI();
     EXPECT_FALSE(IsShown("Timer"));
-    EXPECT_TRUE(IsShown("Game number"));
+    // FreeCell numbers its deals plainly, custom or not.
+    ui->SetGameNumber(31999, GameType::Custom);
+    EXPECT_EQ(TextOf("Game number"), "#31999");
 }
 
 }  // namespace
