@@ -27,6 +27,11 @@ protected:
     AboutContent(std::string gameTitle, std::string mailTag, UI::Text& textVersion)
         : _gameTitle(std::move(gameTitle)), _mailTag(std::move(mailTag)), _textVersion(&textVersion) {}
 
+    // For builders: the game's icon and name, and the label of the version, which the page is made with.
+    static UI::Text& BuildHeader(Object& page, const std::string& icon, const std::string& gameTitle);
+    // For builders: then the buttons.
+    void BuildButtons(Object& page);
+
     // The game's UI controller, which the picker's copy is placed under.
     virtual Object& PickerParent() const = 0;
 

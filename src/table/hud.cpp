@@ -67,6 +67,12 @@ Object& BuildButtonBar(Object& parent, std::string name) {
     return bar;
 }
 
+SheetPages BuildSheetPages(SettingDialog& sheet) {
+    return {sheet.BuildTab("setting_tab_setting", "Settings", "settings"),
+            sheet.BuildTab("setting_tab_statistic", "Statistics", "statistics"),
+            sheet.BuildTab("setting_tab_about", "About", "about")};
+}
+
 Hud BuildHud(BaseUIController& controller) {
     Object& root = controller.Owner();
     UniversalUI& canvas = UniversalUI::AddCanvas(root);

@@ -16,6 +16,15 @@ struct Hud {
 // Makes the controller's object a canvas and fills it.
 Hud BuildHud(BaseUIController& controller);
 
+// The settings sheet's tabs, for a game's pages to fill.
+struct SheetPages {
+    Object& settings;
+    Object& statistics;
+    Object& about;
+};
+
+SheetPages BuildSheetPages(SettingDialog& sheet);
+
 // A translucent bar along the bottom edge, for bar buttons.
 Object& BuildButtonBar(Object& parent, std::string name);
 

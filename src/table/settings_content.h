@@ -35,6 +35,8 @@ public:
         Handle<UI::Slider> soundEffects;
     };
 
+    // For builders: the page as a column, opened by the heading of the game's own rows, which follow.
+    static void BeginPage(Object& page);
     // For builders: the shared rows, at the end of the page. The caption names what the layout row moves.
     static Rows BuildRows(Object& page, const std::string& layoutCaption);
 

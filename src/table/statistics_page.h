@@ -2,6 +2,7 @@
 // redraws its blocks whenever the record is saved and asks before it resets any.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "cardgame/ui/kit.h"
@@ -30,8 +31,22 @@ public:
     UI::Button& ButtonReset() const { return *_buttonReset; }
 
 protected:
-    // For builders: a row that wraps, as the tab stop needs a width to work with.
-    static Handle<UI::Text> BuildRow(Object& rows, std::string name);
+    // A row that only one game has, and where the block keeps it.
+    struct OwnRow {
+        Handle<UI::Text>* label;
+        const char* name;
+    };
+
+    // For builders: the block's panel, and on it the game's block.
+    template <class Block>
+    static Block& BuildPanel(Object& root) {
+        BuildPanelFrame(root);
+        return root.Add<Block>();
+    }
+
+    // For builders: a header with the title and the reset button, and the rows that both games have, with the game's
+    // own after the win percentage. Returns the title.
+    UI::Text& BuildContent(std::string title, std::initializer_list<OwnRow> ownRows = {});
 
     static void Show(UI::Text& row, const char* caption, const std::string& value);
 
@@ -58,12 +73,25 @@ protected:
     Handle<UI::Text> _bestTime, _averageTime, _worstTime;
     Handle<UI::Text> _bestMoves, _averageMoves;
     Handle<UI::Text> _currentWinStreak, _longestWinStreak;
+
+private:
+    static void BuildPanelFrame(Object& root);
+    // One that wraps, as the tab stop needs a width to work with.
+    static Handle<UI::Text> BuildRow(Object& rows, std::string name);
 };
 
 class StatisticsContent : public Component {
 protected:
     StatisticsContent(StandardDialog& standardDialog, Object& transformContent)
         : _standardDialog(&standardDialog), _transformContent(&transformContent) {}
+
+    // A block from the template, under the content, whose reset button calls reset.
+    template <class Block>
+    Block& AddBlock(const Template<Block>& blockTemplate, Callback<> reset) {
+        Block& block = blockTemplate.Instantiate(&*_transformContent);
+        block.ButtonReset().onClick.Add(std::move(reset));
+        return block;
+    }
 
     // Redraws now and after every save of the record.
     void Follow(GameCore::Data& record);

@@ -15,8 +15,8 @@ struct LaunchTest : Sandbox {
         Files::Write(folder / "data/Preferences.json", R"({"GDPR_Consent": 1})");
     }
 
-    ProgramRun Start(const std::string& arguments = "") const {
-        return {folder, SPIDER, "--data-dir data " + arguments};
+    ProgramRun Start(const std::string& arguments = "", const std::string& program = SPIDER) const {
+        return {folder, program, "--data-dir data " + arguments};
     }
 };
 
@@ -32,6 +32,19 @@ TEST_F(LaunchTest, TheSharedStartUpReachesTheTableAndHoldsTheDataFolderUntilItQu
     EXPECT_TRUE(Files::Exists(folder / "data/SharedData/Common"));
 
     EXPECT_TRUE(Start().WaitFor(kTableIsUp));
+}
+
+TEST_F(LaunchTest, FreeCellAsksForNoConsentDealsAtOnceAndQuitsCleanly) {
+    Files::Delete(folder / "data/Preferences.json");
+    ProgramRun first = Start("--size 1280x720", FREECELL);
+    ASSERT_TRUE(first.WaitFor(kTableIsUp));
+    EXPECT_THAT(Start("", FREECELL).Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr("already running"))));
+
+    const auto [exitCode, log] = first.Stop();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
+    EXPECT_TRUE(Files::Exists(folder / "data/FreeCellSave.data"));
+    EXPECT_TRUE(Start("--size 360x780", FREECELL).WaitFor(kTableIsUp));
 }
 
 TEST_F(LaunchTest, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {

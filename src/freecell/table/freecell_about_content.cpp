@@ -1,13 +1,11 @@
-// Scaffolding.
 #include "freecell/table/freecell_about_content.h"
+
+#include "freecell/table/freecell_ui_controller.h"
 
 namespace Solitaire::FreeCell {
 
-FreeCellAboutContent& FreeCellAboutContent::Build(Object&) {
-    throw std::logic_error("Scaffolding");
-}
 Object& FreeCellAboutContent::PickerParent() const {
-    throw std::logic_error("Scaffolding");
+    return Locator<FreeCellUIController>::Instance()->Owner();
 }
 
 }  // namespace Solitaire::FreeCell

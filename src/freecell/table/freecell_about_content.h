@@ -7,11 +7,12 @@ namespace Solitaire::FreeCell {
 
 class FreeCellAboutContent final : public AboutContent {
 public:
+    static constexpr const char* kGameTitle = "FreeCell Solitaire";
     static constexpr const char* kMailTag = "QW";
 
     static FreeCellAboutContent& Build(Object& page);
 
-    explicit FreeCellAboutContent(UI::Text& textVersion) : AboutContent("FreeCell Solitaire", kMailTag, textVersion) {}
+    explicit FreeCellAboutContent(UI::Text& textVersion) : AboutContent(kGameTitle, kMailTag, textVersion) {}
 
 private:
     Object& PickerParent() const override;

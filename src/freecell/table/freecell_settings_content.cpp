@@ -1,13 +1,18 @@
-// Scaffolding.
 #include "freecell/table/freecell_settings_content.h"
 
 namespace Solitaire::FreeCell {
 
-FreeCellSettingsContent& FreeCellSettingsContent::Build(Object&) {
-    throw std::logic_error("Scaffolding");
-}
 void FreeCellSettingsContent::OnCreate() {
-    throw std::logic_error("Scaffolding");
+    _freecellUserData = &Record<FreeCellUserData>();
+    FreeCellUserData& freecell = *_freecellUserData;
+    _toggleAutoMoveCard->SetIsOn(freecell.enableAutoMoveCards);
+    SetUp({&freecell, &freecell.layoutDirection, &freecell.enableShowTimer, &freecell.enableGameAssistant});
+
+    // The game reads it when its cards come to rest.
+    _toggleAutoMoveCard->OnToggled.Add({this, [this](bool isOn) {
+                                            _freecellUserData->enableAutoMoveCards = isOn;
+                                            Saved(*_freecellUserData);
+                                        }});
 }
 
 }  // namespace Solitaire::FreeCell

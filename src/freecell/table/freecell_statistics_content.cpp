@@ -1,25 +1,27 @@
-// Scaffolding.
 #include "freecell/table/freecell_statistics_content.h"
 
 namespace Solitaire::FreeCell {
 
-FreeCellStatisticsBlockUI& FreeCellStatisticsBlockUI::Build(Object&) {
-    throw std::logic_error("Scaffolding");
+void FreeCellStatisticsBlockUI::UpdateData(const StatisticsData& statistics) {
+    ShowSharedRows(statistics);
 }
-void FreeCellStatisticsBlockUI::UpdateData(const StatisticsData&) {
-    throw std::logic_error("Scaffolding");
-}
-FreeCellStatisticsContent& FreeCellStatisticsContent::Build(Object&, StandardDialog&) {
-    throw std::logic_error("Scaffolding");
-}
-void FreeCellStatisticsContent::ResetStatistic() {
-    throw std::logic_error("Scaffolding");
-}
+
 void FreeCellStatisticsContent::OnCreate() {
-    throw std::logic_error("Scaffolding");
+    _statisticsBlock = &AddBlock(statisticsBlockTemplate, {this, &FreeCellStatisticsContent::ResetStatistic});
+    _statisticsData = &Record<StatisticsData>();
+    Follow(*_statisticsData);
 }
+
 void FreeCellStatisticsContent::UpdateStatistics() {
-    throw std::logic_error("Scaffolding");
+    _statisticsBlock->UpdateData(*_statisticsData);
+}
+
+void FreeCellStatisticsContent::ResetStatistic() {
+    // The save redraws the block.
+    AskToReset("Are you sure you want to reset the statistics?", {this, [this] {
+                                                                      _statisticsData->Clear();
+                                                                      _statisticsData->Save(true);
+                                                                  }});
 }
 
 }  // namespace Solitaire::FreeCell

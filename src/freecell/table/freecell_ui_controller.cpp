@@ -1,16 +1,12 @@
-// Scaffolding.
 #include "freecell/table/freecell_ui_controller.h"
 
 namespace Solitaire::FreeCell {
 
-FreeCellUIController& FreeCellUIController::Build(Object&) {
-    throw std::logic_error("Scaffolding");
-}
-void FreeCellUIController::UpdateShowTimerVisibility() {
-    throw std::logic_error("Scaffolding");
-}
 void FreeCellUIController::OnCreate() {
-    throw std::logic_error("Scaffolding");
+    TableUIController::OnCreate();
+    Locator<FreeCellUIController>::Set(this);
+    _userData = &Record<FreeCellUserData>();
+    FollowShowTimer(_userData->enableShowTimer);
 }
 
 }  // namespace Solitaire::FreeCell

@@ -1,23 +1,21 @@
 #include "spider/table/spider_bootstrap.h"
 
 #include "ads/ads_jobs.h"
-#include "cardgame/themes/theme_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/services/crash_log.h"
-#include "shell/audio/audio_list.h"
 #include "shell/boot/config_jobs.h"
 #include "shell/boot/dynamic_link_job.h"
 #include "shell/boot/engine_jobs.h"
 #include "shell/boot/gate_jobs.h"
 #include "shell/boot/record_jobs.h"
 #include "shell/boot/service_jobs.h"
-#include "shell/boot/settings_jobs.h"
 #include "shell/boot/show_tips_job.h"
 #include "shell/config/badge_list.h"
 #include "spider/table/listener_jobs.h"
 #include "spider/table/spider_boot_jobs.h"
 #include "spider/table/spider_scene.h"
+#include "table/start_up.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -38,15 +36,7 @@ void SpiderBootstrap::OnFirstFrame() {
     });
     Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
 
-    const auto group = make_shared<GameCore::GroupJob>();
-    group->Add(make_shared<InitGameSettingJob>());
-    const auto dataSystem = make_shared<InitDataSystemJob>();
-    group->Add(dataSystem);
-    group->Add(make_shared<InitAudioSystemJob>(GameCore::AudioList::Load())).DependsOn(dataSystem);
-    group->Add(make_shared<InitScreenOrientationJob>()).DependsOn(dataSystem);
-    group->Add(make_shared<InitThemeJob>(ThemeManager::Load())).DependsOn(dataSystem);
-    group->Add(make_shared<InitFirebaseJob>());
-    group->Add(make_shared<InitFacebookJob>());
+    const auto group = BuildServicesJob(true);
 
     _sequence = make_shared<GameCore::SequenceGroupJob>();
     _sequence->Add(make_shared<GDPRJob>(*_scene.gdprDialog), make_shared<ShowTipsJob>(_scene.textTips), group,

@@ -2,7 +2,6 @@
 
 #include "cardgame/board/board_builders.h"
 #include "cardgame/ui/widgets.h"
-#include "shell/layout/universal_ui.h"
 #include "shell/prompts/gdpr_dialog.h"
 #include "shell/prompts/standard_dialog.h"
 #include "spider/table/finish_pile_sprite_effect.h"
@@ -11,39 +10,19 @@
 #include "spider/table/spider_game_controller.h"
 #include "spider/table/spider_ui_controller.h"
 #include "spider/table/win_game_dialog.h"
+#include "table/start_up.h"
+#include "table/table_scene.h"
 
 namespace Solitaire::Spider {
-namespace {
 
 using namespace Widgets;
-using GameCore::UniversalUI::UniversalUI;
-
-constexpr glm::vec2 kLogoSize{240, 240};
-
-// The felt before the themes are known.
-void BuildStartBackdrop() {
-    Object& camera = Object::Create("Camera");
-    camera.Add<CameraAutoSize>(camera.Add<Platform::Camera>());
-    Object& background = Object::Create("Background");
-    background.localPosition.z = 1000;
-    background.Add<SpriteRenderer>(Sprite::Load("backgrounds/felt"));
-    background.Add<SpriteBackgroundEnvelop>();
-}
-
-}  // namespace
 
 void BuildStartScene() {
-    BuildStartBackdrop();
-    Object& canvas = UniversalUI::AddCanvas(Object::Create("Start")).Owner();
+    const StartScreen screen = BuildStartScreen("brand/spider_logo");
+    auto& tips = Label(screen.middle, "Tips", "", Look::Centred(Look::Tinted(Look::Body(), Look::Colors().onBar)));
 
-    Object& middle =
-        Column(canvas, "Welcome", {.spacing = Look::kWideMargin, .alignment = UI::Alignment::MiddleCenter});
-    RectOf(middle).Stretch(UI::Padding::All(Look::kWideMargin));
-    Picture(middle, "brand/spider_logo", kLogoSize);
-    auto& tips = Label(middle, "Tips", "", Look::Centred(Look::Tinted(Look::Body(), Look::Colors().onBar)));
-
-    SpiderBootstrap::Scene scene{&tips, &TemplateOf<GDPRDialog>("Consent").Instantiate(&canvas),
-                                 &TemplateOf<StandardDialog>("Update").Instantiate(&canvas)};
+    SpiderBootstrap::Scene scene{&tips, &TemplateOf<GDPRDialog>("Consent").Instantiate(&screen.canvas),
+                                 &TemplateOf<StandardDialog>("Update").Instantiate(&screen.canvas)};
     // It copies the log for the rest of the run, so it outlives this scene.
     Object& bootstrap = Object::Create("Bootstrap");
     bootstrap.KeepAcrossScenes();
@@ -61,18 +40,14 @@ void BuildGameScene() {
 
     const auto shared = std::make_shared<SpiderGameSharedData>();
     shared->visualHelper = &layout;
-    shared->cardRendererTemplate = TemplateOf<CardRenderer>("Card");
-    shared->cardHighlightTemplate = SpriteTemplate("Highlight", CardDesign::Get().highlight);
+    UseBoard(*shared, board);
     shared->columnPlaceholderTemplate = SpriteTemplate("Column", CardDesign::Get().emptyPile);
-    shared->sprBackground = &board.background;
     shared->finishPileEffectTemplate = TemplateOf<FinishPileSpriteEffect>("Finish burst");
     shared->uiController = &ui;
 
     // Last, so that everything it reaches for is there when it is created.
     auto& game = Object::Create("Game").Add<SpiderGameController>(shared);
-    ui.buttonNewGame->onClick.Add({&game, &SpiderGameController::OnNewGameClicked});
-    ui.buttonHint->onClick.Add({&game, &SpiderGameController::OnHintClicked});
-    ui.buttonUndo->onClick.Add({&game, &SpiderGameController::OnUndoClicked});
+    ui.WireBarButtons(game);
     ui.buttonSolution->onClick.Add({&game, &SpiderGameController::OnViewSolution});
 }
 

@@ -11,7 +11,6 @@
 #include "spider/table/spider_settings_content.h"
 #include "spider/table/spider_statistics_content.h"
 #include "spider/table/spider_ui_controller.h"
-#include "table/hud.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -30,41 +29,24 @@ struct HowToPlay {
 
 const std::vector<std::string> kSuitOptions = {"1 Suit", "2 Suits", "4 Suits"};
 
-Object& PageColumn(Object& page, float spacing = 0) {
-    AsColumn(page, {.spacing = spacing, .padding = Padding::All(kMargin)});
-    return page;
-}
-
 }  // namespace
 
 SpiderUIController& SpiderUIController::Build(Object& root) {
     auto& ui = root.Add<SpiderUIController>();
-    const Hud hud = BuildHud(ui);
-    ui.buttonNewGame = &BarButton(hud.buttonRow, "new_game", "New Game", "new_game").button;
-    ui.buttonHint = &BarButton(hud.buttonRow, "hint", "Hint", "hint").button;
-    ui.buttonUndo = &BarButton(hud.buttonRow, "undo", "Undo", "undo").button;
+    const Hud hud = BuildTable<SpiderSettingsContent, SpiderStatisticsContent, SpiderAboutContent>(ui);
     ui.buttonSolution = &BarButton(hud.buttonRow, "view_solution", "Solution", "solution").button;
     ui.buttonSolution->Owner().SetActive(false);
-
-    SettingDialog& sheet = hud.settings;
-    SpiderSettingsContent::Build(sheet.BuildTab("setting_tab_setting", "Settings", "settings"));
-    SpiderStatisticsContent::Build(sheet.BuildTab("setting_tab_statistic", "Statistics", "statistics"),
-                                   *ui.standardDialog);
-    SpiderAboutContent::Build(sheet.BuildTab("setting_tab_about", "About", "about"));
 
     ui.watchAdDialog = &TemplateOf<SpiderWatchAdDialog>("Solution offer").Instantiate(&hud.dialogLayer);
     // The offer beside the new-game question must lie in front of it.
     Object& offers = Box(root, "Offers");
     ui.watchAdBottomDialog = &TemplateOf<SpiderWatchAdBottomDialog>("Solution bottom offer").Instantiate(&offers);
-
-    ui.rateMeDialogTemplate = TemplateOf<RateMeDialog>("Rate me", std::string(SpiderAboutContent::kMailTag));
     ui.selectDifficultyDialog = TemplateOf<SelectDifficultyDialog>("Select difficulty");
     return ui;
 }
 
 SpiderSettingsContent& SpiderSettingsContent::Build(Object& page) {
-    PageColumn(page);
-    SectionHeading(page, "Game");
+    BeginPage(page);
     SpiderRows spiderRows{
         &Choice(page, "Number of suits", kSuitOptions),
         &Switch(page, "Winnable deals", "Only deals that are known to be won"),
@@ -75,33 +57,10 @@ SpiderSettingsContent& SpiderSettingsContent::Build(Object& page) {
 }
 
 SpiderStatisticsBlockUI& SpiderStatisticsBlockUI::Build(Object& root) {
-    root.Add<UI::RectTransform>();
-    AsColumn(root, {.padding = Padding::All(kGap)});
-    Paint(root, Colors().wash);
-    auto& block = root.Add<SpiderStatisticsBlockUI>();
-
-    Object& header = Row(root, "Header", {kGap, {.left = kGap}});
-    block._title = &Label(header, "Title", "", Heading());
-    Wishes(block._title->Owner()).width.flexible = 1;
-    block._buttonReset = &IconButton(header, "setting_statistics_reset", "reset");
-
-    for (auto [row, name] : std::initializer_list<std::pair<Handle<UI::Text>*, const char*>>{
-             {&block._gamesPlayed, "Games played"},
-             {&block._gamesWon, "Games won"},
-             {&block._gamesLost, "Games lost"},
-             {&block._winPercentage, "Win percentage"},
-             {&block._highScore, "High score"},
-             {&block._averageScore, "Average score"},
-             {&block._bestTime, "Best time"},
-             {&block._averageTime, "Average time"},
-             {&block._worstTime, "Worst time"},
-             {&block._bestMoves, "Best moves"},
-             {&block._averageMoves, "Average moves"},
-             {&block._currentWinStreak, "Current win streak"},
-             {&block._longestWinStreak, "Longest win streak"},
-         }) {
-        *row = BuildRow(root, name);
-    }
+    auto& block = BuildPanel<SpiderStatisticsBlockUI>(root);
+    // The title follows the block's number of suits.
+    block._title =
+        &block.BuildContent("", {{&block._highScore, "High score"}, {&block._averageScore, "Average score"}});
     return block;
 }
 
@@ -112,21 +71,8 @@ SpiderStatisticsContent& SpiderStatisticsContent::Build(Object& page, StandardDi
 }
 
 SpiderAboutContent& SpiderAboutContent::Build(Object& page) {
-    AsColumn(page, {kMargin, {kMargin, kMargin, kWideMargin, kWideMargin}, Alignment::UpperCenter});
-    page.Find<UI::LinearLayoutGroup>()->childForceExpand.x = false;
-    Picture(page, "brand/spider_icon", glm::vec2(88));
-    Label(page, "Name", "Spider Solitaire", Centred(Title()));
-    auto& about = page.Add<SpiderAboutContent>(Label(page, "Version", "", Centred(Note())));
-
-    Object& buttons = Column(page, "Buttons", {kGap});
-    Wishes(buttons).width = {0, 320, 0};
-    TextButton(buttons, "setting_about_rate", "Rate the game", Emphasis::Main, "rate")
-        .button.onClick.Add({&about, &AboutContent::OnRatePressed});
-    TextButton(buttons, "setting_about_reportbug", "Report a bug", Emphasis::Plain, "report_bug")
-        .button.onClick.Add({&about, &AboutContent::OnReportBugPressed});
-    TextButton(buttons, "setting_about_requestfeature", "Request a feature", Emphasis::Plain, "request_feature")
-        .button.onClick.Add({&about, &AboutContent::OnRequestFeaturePressed});
-    about.emailPickerTemplate = TemplateOf<EmailPickerDialog>("Email picker");
+    auto& about = page.Add<SpiderAboutContent>(BuildHeader(page, "brand/spider_icon", kGameTitle));
+    about.BuildButtons(page);
     return about;
 }
 

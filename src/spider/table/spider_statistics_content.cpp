@@ -23,9 +23,8 @@ void SpiderStatisticsBlockUI::UpdateData(const StatisticsSuit& statistics, int n
 
 void SpiderStatisticsContent::OnCreate() {
     const auto copy = [this](int numberOfSuit) {
-        SpiderStatisticsBlockUI& block = statisticsBlockTemplate.Instantiate(&*_transformContent);
+        auto& block = AddBlock(statisticsBlockTemplate, {this, [this, numberOfSuit] { ResetStatistic(numberOfSuit); }});
         block.Owner().name = SuitsName(numberOfSuit) + " statistics";
-        block.ButtonReset().onClick.Add({this, [this, numberOfSuit] { ResetStatistic(numberOfSuit); }});
         return &block;
     };
     _statisticsBlock1 = copy(1);

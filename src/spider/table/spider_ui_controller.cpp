@@ -2,22 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "cardgame/signals.h"
 #include "spider/rules/solved_matches_data.h"
 
 namespace Solitaire::Spider {
 
 void SpiderUIController::OnCreate() {
-    BaseUIController::OnCreate();
+    TableUIController::OnCreate();
     Locator<SpiderUIController>::Set(this);
     _spiderUserData = &Record<SpiderUserData>();
-    SignalHub::Bind<ShowTimerChangedSignal>(
-        Callback<const ShowTimerChangedSignal&>(this, [this](const ShowTimerChangedSignal&) { RefreshTimer(); }));
-    RefreshTimer();
-}
-
-void SpiderUIController::RefreshTimer() {
-    textTimer->Owner().SetActive(_spiderUserData->enableShowTimer);
+    FollowShowTimer(_spiderUserData->enableShowTimer);
 }
 
 void SpiderUIController::SetGameNumber(int seed, GameType gameType) {

@@ -2,8 +2,8 @@
 // and the Spider dialogs that the game controller and the presentation handlers open.
 #pragma once
 
-#include "cardgame/ui/base_ui_controller.h"
 #include "spider/rules/spider_user_data.h"
+#include "table/table_ui_controller.h"
 
 namespace Solitaire::Spider {
 
@@ -13,7 +13,7 @@ class SpiderWatchAdBottomDialog;
 class SpiderWatchAdDialog;
 class WinGameDialog;
 
-class SpiderUIController final : public BaseUIController {
+class SpiderUIController final : public TableUIController {
 public:
     // The whole interface of the scene, on the object.
     static SpiderUIController& Build(Object& root);
@@ -27,17 +27,10 @@ public:
     Template<SelectDifficultyDialog> selectDifficultyDialog;
     Handle<UI::Button> buttonSolution;
 
-    // The bar's buttons, for the scene's builder to wire to the game.
-    Handle<UI::Button> buttonNewGame;
-    Handle<UI::Button> buttonHint;
-    Handle<UI::Button> buttonUndo;
-
 protected:
     void OnCreate() override;
 
 private:
-    void RefreshTimer();
-
     SpiderUserData* _spiderUserData = nullptr;
 };
 

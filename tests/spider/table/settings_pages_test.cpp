@@ -13,22 +13,13 @@ namespace Solitaire::Spider {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class SettingsPagesTest : public Testing::SpiderScreensHarness {
 public:
     SettingsPagesTest() {
-        const auto hear = [this]<class Signal>(std::string (*describe)(const Signal&)) {
-            SignalHub::Bind<Signal>([this, describe](const Signal& signal) { trace.push_back(describe(signal)); },
-                                    true);
-        };
-        hear(+[](const ButtonPressedSignal& s) { return "button " + s.buttonName; });
-        hear(+[](const NumberOfSuitsChangedSignal& s) { return fmt::format("suits {}", s.numberOfSuits); });
-        hear(+[](const LayoutDirectionChangedSignal& s) { return fmt::format("layout {}", int(s.layoutDirection)); });
-        hear(+[](const ScreenOrientationChangedSignal& s) { return fmt::format("screen {}", int(s.orientation)); });
-        hear(+[](const ShowTimerChangedSignal& s) { return fmt::format("timer {}", s.isShow); });
-        hear(+[](const GameAssistantChangedSignal& s) { return fmt::format("assistant {}", s.enable); });
+        HearSettings();
+        Hear(+[](const NumberOfSuitsChangedSignal& s) { return fmt::format("suits {}", s.numberOfSuits); });
     }
 
     // The number of saves of each record so far.
@@ -68,13 +59,7 @@ TEST_F(SettingsPagesTest, TheRowsShowTheRecordsAndFireNothingForThem) {
 }
 
 TEST_F(SettingsPagesTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndName) {
-    struct Case {
-        const char* control;
-        std::function<bool(const CommonUserData&, const SpiderUserData&)> isWritten;
-        bool isSpiders;  // or the shared record
-        std::vector<std::string> heard;
-    };
-    const Case cases[] = {
+    std::vector<Testing::SettingsRow<SpiderUserData>> rows = {
         {"Number of suits/4 Suits",
          [](auto&, auto& s) { return s.numberOfSuit == 4; },
          true,
@@ -85,32 +70,16 @@ TEST_F(SettingsPagesTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndName
          [](auto&, auto& s) { return s.layoutDirection == LayoutDirection::Left; },
          true,
          {"layout 0", "button setting_layout_direction"}},
-        {"Screen orientation/Portrait",
-         [](auto& c, auto&) { return c.orientation == ScreenOrientation::Portrait; },
-         false,
-         {"screen 0", "button setting_screen_orientation"}},
-        {"Tap to move", [](auto& c, auto&) { return !c.singleTapToMove; }, false, {"button setting_tap_to_move"}},
         {"Show timer",
          [](auto&, auto& s) { return !s.enableShowTimer; },
          true,
          {"timer false", "button setting_show_timer"}},
         {"Game assistant", [](auto&, auto& s) { return s.enableGameAssistant; }, true, {"assistant true"}},
-        {"Win animation", [](auto& c, auto&) { return !c.winGameAnimation; }, false, {}},
-        {"Hide the bars on a tap",
-         [](auto& c, auto&) { return !c.autoHideBottomBar; },
-         false,
-         {"button setting_auto_hide_bottom_bar"}},
     };
+    std::ranges::copy(Testing::CommonSettingsRows<SpiderUserData>(), std::back_inserter(rows));
     BuildUI();
     OpenSettings();
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.control);
-        const auto [commonSaves, spiderSaves] = Saves();
-        Open(row.control);
-        EXPECT_TRUE(row.isWritten(common, spider));
-        EXPECT_EQ(Saves(), std::pair(commonSaves + !row.isSpiders, spiderSaves + row.isSpiders));
-        EXPECT_THAT(std::exchange(trace, {}), ElementsAreArray(row.heard));
-    }
+    ExpectEachRowWrites(spider, rows);
     EXPECT_EQ(spider.numberOfSuit, 4) << "kept for the next new game";
 }
 

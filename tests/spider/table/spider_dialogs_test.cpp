@@ -166,8 +166,7 @@ TEST_F(SpiderDialogsTest, EveryScreenFitsEveryShape) {
                                           .longestWinStreak = 4},
                                          /*highScore*/ 1102,
                                          /*averageScore*/ 960.4f};
-    for (const glm::ivec2 shape :
-         {glm::ivec2(360, 780), {540, 960}, {768, 1024}, {1024, 768}, {1280, 720}, {1920, 1080}}) {
+    for (const glm::ivec2 shape : kDesignShapes) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);
