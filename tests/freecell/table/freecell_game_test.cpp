@@ -90,6 +90,7 @@ TEST_F(FreeCellGameTest, ANumberedDealPlayedByTouchWinsWithTheAutomaticMovesAndI
     EXPECT_FLOAT_EQ(fastest, FreeCellGameController::kAutoMoveTimeScale);
     Tap(glm::vec2(Screen::Size()) / 2.f);  // cuts the win animation short
     RunUntil([&] { return IsShown("Win dialog/Panel"); });
+    RunSeconds(6);  // the figures and the experience have arrived
     Photograph("freecell_win_dialog");
 
     const nlohmann::json statistics = Stored<StatisticsData>();
