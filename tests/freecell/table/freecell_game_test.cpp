@@ -106,6 +106,39 @@ TEST_F(FreeCellGameTest, ANumberedDealPlayedByTouchWinsWithTheAutomaticMovesAndI
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
+// The setting only holds the cards back: the game still knows that they may go, and the next animation to end after
+// it is switched on again sends them home.
+TEST_F(FreeCellGameTest, AutomaticMovesSwitchedOffWaitForTheSettingAndResumeAtTheNextAnimation) {
+    StartPlaying();
+    Deal(1);
+    User().enableAutoMoveCards = false;
+    const auto cardsHome = [&] {
+        int count = 0;
+        for (const CardCollection& foundation : Data().finishedPiles) count += foundation.Count();
+        return count;
+    };
+    std::istringstream solution(kSolutionOfDealOne);
+    std::string move;
+    // The assistant's dimming is an animation of its own, whose end is heard like any other.
+    const auto endAnAnimation = [&] {
+        SignalHub::Fire(GameAssistantChangedSignal(true));
+        RunFrames();
+        Settle();
+    };
+    for (int i = 0; i < 2 && solution >> move; ++i) {
+        DragCard(CardNamed(move.substr(0, 2)), std::stoi(move.substr(3)));
+        Settle();
+    }
+    endAnAnimation();
+    ASSERT_EQ(cardsHome(), 0);
+    EXPECT_TRUE(Data().canAutoMoveCard);
+
+    User().enableAutoMoveCards = true;
+    endAnAnimation();
+    EXPECT_GT(cardsHome(), 0);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
 TEST_F(FreeCellGameTest, ARestartFindsTheGameAndItsUndo) {
     StartPlaying();
     User().enableAutoMoveCards = false;
