@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "framework/runner.h"
 #include "platform/core/log.h"
 
@@ -20,6 +22,27 @@ int FirstFreeSlot(const std::vector<const SpiderSolver*>& running) {
 
 void LogOnMainThread(std::exception_ptr failure) {
     Runner::CallOnMainThread([failure = std::move(failure)] { Log::Exception(failure); });
+}
+
+// The file that the solver has just written, named as SpiderSolver names its results.
+Files::Path ResultOf(SpiderSolver& solver, SpiderSolver::Outcome outcome) {
+    using enum SpiderSolver::Outcome;
+    const int64_t steps = solver.step;
+    if (outcome == Won) {
+        const size_t moves = solver.Hub().GameData().EventHistories.size();
+        return solver.CreateSubFolder() / fmt::format("{}_{}_{}.json", solver.seed, moves, steps);
+    }
+    return solver.CreateSubFolder() /
+           fmt::format("{}{}_0_{}.json", outcome == Exhausted ? '~' : '_', solver.seed, steps);
+}
+
+// Solving a seed again often gives the very same marker, which then is the new result and must stay.
+void RemoveSuperseded(const Files::Path& superseded, const Files::Path& result) {
+    if (!Files::Exists(result)) {
+        throw std::logic_error(fmt::format("Found no {}, and so kept {}", result.string(), superseded.string()));
+    }
+    std::error_code isNotThere;
+    if (!std::filesystem::equivalent(superseded, result, isNotThere)) Files::Delete(superseded);
 }
 
 }  // namespace
@@ -44,13 +67,14 @@ Platform::Routine SolverBatch::Loop() {
     for (int next = 0; next < _plan.seedCount;) {
         std::vector<const SpiderSolver*> running = CollectRunning();
         while (running.size() < maxThreads && next < _plan.seedCount) {
-            StartSolver(_plan.seedAt(next++), FirstFreeSlot(running));
+            StartSolver(next++, FirstFreeSlot(running));
             running.push_back(&_workers.back().solver);
         }
         if (running.size() == maxThreads) OnAllThreadsBusy(running);
         co_await Platform::WaitForSeconds(kPauseBetweenPasses);
     }
 
+    OnAllSeedsStarted();
     Log::Info("Wait for all workers complete!");
     co_await Platform::WaitUntil([this] { return CollectRunning().empty(); });
     Log::Info("Solver Completed!");
@@ -69,8 +93,9 @@ std::vector<const SpiderSolver*> SolverBatch::CollectRunning() {
     return running;
 }
 
-void SolverBatch::StartSolver(int seed, int slot) {
-    Worker& worker = _workers.emplace_back(seed, _plan);
+void SolverBatch::StartSolver(int index, int slot) {
+    Worker& worker = _workers.emplace_back(_plan.seedAt(index), _plan,
+                                           _plan.supersededAt ? _plan.supersededAt(index) : Files::Path());
     worker.solver.id = slot;
     {
         const std::scoped_lock lock(_lock);
@@ -78,7 +103,7 @@ void SolverBatch::StartSolver(int seed, int slot) {
     }
 
     try {
-        worker.thread = std::jthread([this, &worker](const std::stop_token& stop) { Work(worker.solver, stop); });
+        worker.thread = std::jthread([this, &worker](const std::stop_token& stop) { Work(worker, stop); });
     } catch (const std::system_error&) {
         // The system has no thread to spare.
         LogOnMainThread(std::current_exception());
@@ -86,14 +111,18 @@ void SolverBatch::StartSolver(int seed, int slot) {
     }
 }
 
-void SolverBatch::Work(SpiderSolver& solver, const std::stop_token& stop) {
+void SolverBatch::Work(Worker& worker, const std::stop_token& stop) {
     std::optional<SpiderSolver::Outcome> outcome;
     try {
-        outcome = solver.Run(stop);
+        const SpiderSolver::Outcome ending = worker.solver.Run(stop);
+        if (ending != SpiderSolver::Outcome::Stopped && !worker.superseded.empty()) {
+            RemoveSuperseded(worker.superseded, ResultOf(worker.solver, ending));
+        }
+        outcome = ending;
     } catch (...) {
         LogOnMainThread(std::current_exception());
     }
-    Retire(solver, outcome);
+    Retire(worker.solver, outcome);
 }
 
 void SolverBatch::Retire(const SpiderSolver& solver, std::optional<SpiderSolver::Outcome> outcome) {

@@ -14,6 +14,13 @@ std::string SolverConfig::WhyItCannotRun() const {
     return "";
 }
 
+std::string SolverConfig::WhyItIsInvalid() const {
+    if (std::string fault = WhyItCannotRun(); !fault.empty()) return fault;
+    if (from >= to) return "\"from\" must be below \"to\"";
+    if (maxStep < 1) return "\"maxStep\" must be at least 1";
+    return "";
+}
+
 int SolverConfig::SeedCount() const {
     return from > to ? 0 : static_cast<int>((int64_t{to} - from) / kSeedStride + 1);
 }

@@ -12,10 +12,13 @@ struct SolverConfig : PocketTerminal::Command {
     static constexpr PocketTerminal::Range kThreadRange{0, 32};
 
     // What the console asks before it starts a batch. A config file may also name a single seed, or none.
-    bool IsValid() const { return from < to && maxStep > 0 && WhyItCannotRun().empty(); }
+    bool IsValid() const { return WhyItIsInvalid().empty(); }
 
-    // Empty when nothing stands in the way.
+    // Empty when nothing stands in the way of a config file's batch.
     std::string WhyItCannotRun() const;
+
+    // Empty when the console may start the batch: it asks for more than a config file, and says what is missing.
+    std::string WhyItIsInvalid() const;
 
     // Every tenth seed from `from` on, as far as `to`.
     int SeedCount() const;
