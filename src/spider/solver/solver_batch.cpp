@@ -24,18 +24,6 @@ void LogOnMainThread(std::exception_ptr failure) {
     Runner::CallOnMainThread([failure = std::move(failure)] { Log::Exception(failure); });
 }
 
-// The file that the solver has just written, named as SpiderSolver names its results.
-Files::Path ResultOf(SpiderSolver& solver, SpiderSolver::Outcome outcome) {
-    using enum SpiderSolver::Outcome;
-    const int64_t steps = solver.step;
-    if (outcome == Won) {
-        const size_t moves = solver.Hub().GameData().EventHistories.size();
-        return solver.CreateSubFolder() / fmt::format("{}_{}_{}.json", solver.seed, moves, steps);
-    }
-    return solver.CreateSubFolder() /
-           fmt::format("{}{}_0_{}.json", outcome == Exhausted ? '~' : '_', solver.seed, steps);
-}
-
 // Solving a seed again often gives the very same marker, which then is the new result and must stay.
 void RemoveSuperseded(const Files::Path& superseded, const Files::Path& result) {
     if (!Files::Exists(result)) {
@@ -116,7 +104,7 @@ void SolverBatch::Work(Worker& worker, const std::stop_token& stop) {
     try {
         const SpiderSolver::Outcome ending = worker.solver.Run(stop);
         if (ending != SpiderSolver::Outcome::Stopped && !worker.superseded.empty()) {
-            RemoveSuperseded(worker.superseded, ResultOf(worker.solver, ending));
+            RemoveSuperseded(worker.superseded, worker.solver.ResultFile());
         }
         outcome = ending;
     } catch (...) {

@@ -103,13 +103,17 @@ void SpiderSolver::Play(const IHintEvent& move) {
 void SpiderSolver::WriteResult(Outcome outcome) {
     if (outcome != Outcome::Won) {
         const char marker = outcome == Outcome::Exhausted ? '~' : '_';
-        return Files::Write(CreateSubFolder() / fmt::format("{}{}_0_{}.json", marker, seed, step.load()), "");
+        const Files::Path file = CreateSubFolder() / fmt::format("{}{}_0_{}.json", marker, seed, step.load());
+        Files::Write(file, "");
+        _resultFile = file;
+        return;
     }
 
     std::vector<UndoStep>& solution = _gameHub.GameData().EventHistories;
     ShortenSolution(solution);
-    Files::Write(CreateSubFolder() / fmt::format("{}_{}_{}.json", seed, solution.size(), step.load()),
-                 GameCore::ToJson(solution, serializerSettings()));
+    const Files::Path file = CreateSubFolder() / fmt::format("{}_{}_{}.json", seed, solution.size(), step.load());
+    Files::Write(file, GameCore::ToJson(solution, serializerSettings()));
+    _resultFile = file;
 }
 
 Files::Path SpiderSolver::CreateSubFolder() const {

@@ -34,6 +34,9 @@ public:
 
     Files::Path CreateSubFolder() const;
 
+    // The file that Run wrote; empty before, and after a stopped search. Like Hub, not while Run is at work.
+    const Files::Path& ResultFile() const { return _resultFile; }
+
     static const GameCore::JsonSettings& serializerSettings();
 
     const int seed;
@@ -54,6 +57,7 @@ private:
 
     GameHub<SpiderGameData> _gameHub;
     Files::Path _saveFolder;
+    Files::Path _resultFile;
     int _maxStep;
     bool _isWon = false;
 };
