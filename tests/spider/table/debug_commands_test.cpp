@@ -165,7 +165,7 @@ TEST_F(DebugCommandsTest, SetLevelAndXPRefusesALevelBelowOneOrANegativeExperienc
 }
 
 // The rules are gone around: the game has not ended, and its save stays for the next start.
-TEST_F(DebugCommandsTest, WinOpensTheWinDialogOnceWhateverIsPressedDuringItsAnimation) {
+TEST_F(DebugCommandsTest, WinOpensTheWinDialogAndIsRefusedWhileItsAnimationPlays) {
     StartPlaying();
     const int seed = Data().seed;
     Run("Spider/Win");
