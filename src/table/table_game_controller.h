@@ -28,6 +28,11 @@ public:
     // Deals a game. What the seed means is the game's to say.
     virtual void NewGame(int customSeed) = 0;
 
+    // For the developer tools, which report to the hub what the rules would have.
+    bool HasGame() const { return _isGameSetUp; }
+    GameHubBase& Hub() const { return *_hub; }
+    bool IsWinAnimationPlaying() const { return _winSequence && _winSequence->IsPlaying(); }
+
 protected:
     explicit TableGameController(std::shared_ptr<TableSharedData> sharedData) : _tableData(std::move(sharedData)) {}
 
@@ -67,10 +72,8 @@ protected:
     // The win animation, which the new-game button cuts short rather than deal under jumping cards.
     void WatchWinSequence(WinSequence& sequence) { _winSequence = &sequence; }
 
-    bool HasGame() const { return _isGameSetUp; }
     void SetGameReady() { _isGameSetUp = true; }
     CardGameData& Data() const { return dynamic_cast<CardGameData&>(_hub->Data()); }
-    GameHubBase& Hub() const { return *_hub; }
     TableSharedData& Shared() const { return *_tableData; }
     const CommonUserData& CommonSettings() const { return *_commonUserData; }
 

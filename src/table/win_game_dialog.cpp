@@ -12,6 +12,7 @@
 #include "platform/ui/effects.h"
 #include "shell/bridge/native_share.h"
 #include "shell/config/common_utils.h"
+#include "table/declared_win.h"
 
 namespace Solitaire {
 namespace {
@@ -28,6 +29,9 @@ constexpr float kFlightTime = 0.5f;
 constexpr float kIconFadeTime = 0.1f;
 constexpr float kLevelPause = 0.15f;
 constexpr int kIconCount = 10;
+
+// A climb of more levels than this (a developer's doing) shows only its last ones: the level text leaps to the first.
+constexpr int kMostLevelsShown = 10;
 
 // How far the icons scatter before they fly, to either side, in canvas units.
 constexpr float kScatter = 56;
@@ -94,6 +98,10 @@ void BaseWinGameDialog::OnNewGameClicked() {
 
 void BaseWinGameDialog::OnShareClicked() {
     ShareGame(_seed, _time);
+}
+
+void BaseWinGameDialog::TestWinGame() {
+    DeclareWin();
 }
 
 void BaseWinGameDialog::TestAnim() {
@@ -260,7 +268,10 @@ Tween::SequencePtr BaseWinGameDialog::PlayRewardAnimation() {
         return sequence;
     }
 
-    for (int level = gain.lastLevel + 1; level <= gain.level; ++level) {
+    // Counted in steps, so that a climb to the highest level a number holds ends.
+    const int levelsShown = static_cast<int>(std::min<int64_t>(int64_t{gain.level} - gain.lastLevel, kMostLevelsShown));
+    for (int step = levelsShown - 1; step >= 0; --step) {
+        const int level = gain.level - step;
         fill(t, 1);
         sequence->InsertCallback(t + kFillTime, [] { FireAnim("xp_full"); })
             .Insert(t + kFillTime, AnimateLevel(level))

@@ -49,6 +49,8 @@ public:
 
     // For developers: the figures and the reward again, on what is shown.
     void TestAnim();
+    // For developers: the game on the table won at once (see DeclareWin).
+    void TestWinGame();
 
     // From the frame after Show until the animation ends.
     bool IsAnimating() const { return _animationSeq != nullptr; }
