@@ -205,48 +205,13 @@ TEST_F(FreeCellGameTest, NewGameAsksOnlyOnceTheGameHasChangedAndBooksTheLoss) {
 // the picture is the game.
 TEST_F(FreeCellGameTest, ThePictureFollowsTheGameUnderFastInput) {
     StartPlaying();
-    std::mt19937 random(11);
-    const glm::ivec2 shapes[] = {{540, 960}, {1280, 720}, {360, 780}, {1024, 768}};
-    for (int round = 0; round < 240; ++round) {
-        const auto& hints = Data().hintScoreDatas;
-        switch (random() % 9) {
-            case 0:
-            case 1:
-            case 2:
-                if (!hints.empty()) {
-                    const HintScoreData& hint = hints[random() % hints.size()];
-                    DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
-                }
-                break;
-            case 3:
-                if (!hints.empty()) TapCard(hints[random() % hints.size()].subCardCollection.cardId);
-                break;
-            case 4: Game().OnUndoClicked(); break;
-            case 5:
-                // A drop on any pile at all, legal or not.
-                if (!Data().cardMap.empty()) {
-                    const auto& piles = Shared().tableauBounds;
-                    auto pile = piles.begin();
-                    std::advance(pile, static_cast<long>(random() % piles.size()));
-                    DragCard(static_cast<int>(random() % 52), pile->first);
-                }
-                break;
-            case 6: Game().OnHintClicked(); break;
-            case 7:
-                if (random() % 8 == 0) Resize(shapes[random() % 4].x, shapes[random() % 4].y);
-                break;
-            case 8:
-                if (random() % 12 == 0) Game().NewGame(-1);
-                break;
-        }
-        RunFrames(static_cast<int>(random() % 6));
-        if (round % 40 == 39) {
-            Settle();
-            ASSERT_THAT(PictureVersusGame(), IsEmpty()) << "after round " << round;
-        }
-        if (IsShown("dialog_cancel")) Tap("dialog_cancel");
-        if (IsShown("win_new_game")) Tap("win_new_game");
-    }
+    // FreeCell's own touch: a card dropped on any pile at all, legal or not.
+    const int faultyRound = PlayFast(11, 240, [this](std::mt19937& random) {
+        auto pile = Shared().tableauBounds.begin();
+        std::advance(pile, static_cast<long>(random() % Shared().tableauBounds.size()));
+        DragCard(static_cast<int>(random() % 52), pile->first);
+    });
+    EXPECT_EQ(faultyRound, -1) << testing::PrintToString(PictureVersusGame());
     EXPECT_THAT(TakeExceptions(), IsEmpty());
 }
 

@@ -208,41 +208,11 @@ TEST_F(SpiderGameTest, AStockTouchDealsARowUnlessAColumnIsBusy) {
 // Fast play of every kind, with the window changing shape in mid-flight: once it all lands, the picture is the game.
 TEST_F(SpiderGameTest, ThePictureFollowsTheGameUnderFastInput) {
     StartPlaying(2);
-    std::mt19937 random(7);
-    const glm::ivec2 shapes[] = {{540, 960}, {1280, 720}, {360, 780}, {1024, 768}};
-    for (int round = 0; round < 240; ++round) {
-        const auto& hints = Data().hintScoreDatas;
-        switch (random() % 9) {
-            case 0:
-            case 1:
-            case 2:
-                if (!hints.empty()) {
-                    const HintScoreData& hint = hints[random() % hints.size()];
-                    DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
-                }
-                break;
-            case 3:
-                if (!hints.empty()) TapCard(hints[random() % hints.size()].subCardCollection.cardId);
-                break;
-            case 4: Game().OnUndoClicked(); break;
-            case 5:
-                if (Data().RemainDealPile() > 0 && !Data().HasEmptyTableau()) TapStock();
-                break;
-            case 6: Game().OnHintClicked(); break;
-            case 7:
-                if (random() % 8 == 0) Resize(shapes[random() % 4].x, shapes[random() % 4].y);
-                break;
-            case 8:
-                if (random() % 12 == 0) Game().NewGame(-1);
-                break;
-        }
-        RunFrames(static_cast<int>(random() % 6));
-        if (round % 40 == 39) {
-            Settle();
-            ASSERT_THAT(PictureVersusGame(), IsEmpty()) << "after round " << round;
-        }
-        if (IsShown("dialog_cancel")) Tap("dialog_cancel");
-    }
+    // Spider's own touch: the stock, when it may deal.
+    const int faultyRound = PlayFast(7, 240, [this](std::mt19937&) {
+        if (Data().RemainDealPile() > 0 && !Data().HasEmptyTableau()) TapStock();
+    });
+    EXPECT_EQ(faultyRound, -1) << testing::PrintToString(PictureVersusGame());
 }
 
 TEST_F(SpiderGameTest, AStoredSolutionPlayedByTouchWinsAndIsBookedOnDisk) {

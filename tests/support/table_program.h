@@ -1,0 +1,149 @@
+// A whole game program in a test: its type module, the local services, the screen watcher, and the table once its
+// scene has loaded, with touches at card positions. Each game's harness derives from it and adds its own piles and
+// its check of the picture against the game.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <glm/geometric.hpp>
+
+#include "cardgame/ui/device_screen.h"
+#include "framework/type_collector.h"
+#include "platform/scene/camera.h"
+#include "platform/services/local/local_ads_network.h"
+#include "platform/services/local/local_services.h"
+#include "support/harness.h"
+
+namespace Testing {
+
+template <class GameController>
+class TableProgram : public Harness {
+public:
+    TableProgram(const GameCore::TypeModule& types, const char* gameSceneName) : _gameSceneName(gameSceneName) {
+        GameCore::TypeCollector::Load(types);
+        _services.emplace(Platform::LocalServices::Options{});
+        Platform::Object& watcher = Platform::Object::Create("Screen watcher");
+        watcher.KeepAcrossScenes();
+        watcher.Add<Solitaire::DeviceScreen>();
+    }
+
+    ~TableProgram() override { _adsNetwork.reset(); }
+
+    // Loads the table afresh from what is on disk, as the next start of the program would find it.
+    void ReloadTable() {
+        world.LoadScene(_gameSceneName);
+        RunUntil([&] { return Controller() != nullptr; });
+        RunFrames(2);
+    }
+
+    GameController* Controller() const { return world.Find<GameController>(); }
+    GameController& Game() const { return *Controller(); }
+    auto& Data() const { return Game().GameHub().GameData(); }
+    const auto& Shared() const { return Game().SharedData(); }
+
+    // Until every animation has landed.
+    void Settle() {
+        RunUntil([&] { return !Shared().animController.IsPlaying() && !Shared().tableauLock.HasAnyLock(); });
+        RunSeconds(0.5);
+    }
+
+    glm::vec2 OnScreen(glm::vec3 world) const { return Platform::Camera::Main().WorldToScreen(glm::vec2(world)); }
+
+    // A touch on the strip of the card that shows, near its top edge.
+    glm::vec2 CardOnScreen(int cardId) const {
+        return OnScreen(Shared().RendererOf(cardId).Owner().Position()) +
+               glm::vec2(0, Platform::Camera::Main().PixelsPerUnit() * Shared().visualHelper->cardSize.y * 0.42f);
+    }
+
+    void TapCard(int cardId) { Harness::Tap(CardOnScreen(cardId)); }
+
+    // Drops the card's run on a pile, dragged as a finger would.
+    virtual void DragCard(int cardId, int toPileId) = 0;
+
+    // One line for each thing on screen that the settled game does not agree with.
+    virtual std::vector<std::string> PictureVersusGame() const = 0;
+
+    // Fast play of every kind: drags of legal moves, taps, undos, hints, new games, and the window changing shape in
+    // mid-flight. `ownMove` is a touch that only the game has. Every forty rounds, once the cards have landed, the
+    // picture must be the game; the first time it is not, the round is returned, and -1 when it always was.
+    template <class OwnMove>
+    int PlayFast(unsigned seed, int rounds, OwnMove ownMove) {
+        std::mt19937 random(seed);
+        const glm::ivec2 shapes[] = {{540, 960}, {1280, 720}, {360, 780}, {1024, 768}};
+        for (int round = 0; round < rounds; ++round) {
+            const auto& hints = Data().hintScoreDatas;
+            switch (random() % 9) {
+                case 0:
+                case 1:
+                case 2:
+                    if (!hints.empty()) {
+                        const auto& hint = hints[random() % hints.size()];
+                        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+                    }
+                    break;
+                case 3:
+                    if (!hints.empty()) TapCard(hints[random() % hints.size()].subCardCollection.cardId);
+                    break;
+                case 4: Game().OnUndoClicked(); break;
+                case 5: ownMove(random); break;
+                case 6: Game().OnHintClicked(); break;
+                case 7:
+                    if (random() % 8 == 0) Resize(shapes[random() % 4].x, shapes[random() % 4].y);
+                    break;
+                case 8:
+                    if (random() % 12 == 0) Game().NewGame(-1);
+                    break;
+            }
+            RunFrames(static_cast<int>(random() % 6));
+            if (round % 40 == 39) {
+                Settle();
+                if (!PictureVersusGame().empty()) return round;
+            }
+            if (IsShown("dialog_cancel")) Tap("dialog_cancel");
+            if (IsShown("win_new_game")) Tap("win_new_game");
+        }
+        return -1;
+    }
+
+    // What differs between the settled picture and the game, one line for each card that is not at rest where the
+    // layout puts it, face as in the game and in sight where `isShown(pileId, index, count)` says.
+    template <class IsShown>
+    std::vector<std::string> CardsVersusGame(IsShown isShown) const {
+        std::vector<std::string> faults;
+        const Solitaire::Table::TableCards cards = Shared().Cards();
+        for (const auto& [pileId, pile] : Data().cardCollectionMap) {
+            for (int i = 0; i < pile->Count(); ++i) {
+                const int id = (*pile)[i];
+                const Solitaire::CardRenderer& renderer = cards.Renderer(id);
+                const glm::vec3 at = renderer.Owner().Position(), wanted = cards.RestingPlace(id);
+                if (glm::length(at - wanted) > 1e-3f) {
+                    faults.push_back(
+                        fmt::format("card {} of pile {} at ({:.3f}, {:.3f}, {:.1f}), not ({:.3f}, {:.3f}, {:.1f})", id,
+                                    pileId, at.x, at.y, at.z, wanted.x, wanted.y, wanted.z));
+                }
+                if (renderer.IsReveal() != Data().cardMap[id].isReveal) {
+                    faults.push_back(fmt::format("card {} shows the wrong face", id));
+                }
+                const bool shown = isShown(pileId, i, pile->Count());
+                if (renderer.Owner().IsActive() != shown) {
+                    faults.push_back(fmt::format("card {} of pile {} is {}", id, pileId, shown ? "hidden" : "shown"));
+                }
+                if (renderer.IsMoving()) faults.push_back(fmt::format("card {} is still moving", id));
+            }
+        }
+        if (Shared().tableauLock.HasAnyLock()) faults.push_back("a pile is still locked");
+        if (Shared().selectingCardCollection) faults.push_back("a run is still held");
+        return faults;
+    }
+
+private:
+    const char* _gameSceneName;
+    std::optional<Platform::LocalServices> _services;
+    std::optional<Platform::LocalAdsNetwork> _adsNetwork{std::in_place};
+};
+
+}  // namespace Testing
