@@ -3,11 +3,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "cardgame/ui/kit.h"
+#include "cardgame/ui/shared_ui_config.h"
 #include "framework/group_job.h"
+#include "shell/audio/audio_list.h"
+#include "shell/boot/config_jobs.h"
+#include "shell/config/badge_list.h"
 
 namespace Solitaire {
+
+class ThemeManager;
 
 struct StartScreen {
     Object& canvas;  // for the dialogs of the start-up's gates
@@ -21,5 +28,17 @@ StartScreen BuildStartScreen(const std::string& logo);
 // the themes; the social service meanwhile. With the analytics service too when the game starts it here rather than
 // later on its own.
 std::shared_ptr<GameCore::GroupJob> BuildServicesJob(bool withAnalytics);
+
+// For a scene that is tried out on its own: it holds what a start-up would use, and starts nothing.
+class TableTestBootstrap : public Component {
+public:
+    std::shared_ptr<ThemeManager> _themeManager;
+    std::shared_ptr<SharedUIConfig> _sharedUIConfig;
+    std::optional<GameCore::AudioList> _audioList;
+    std::optional<BadgeList> _badgeList;
+    bool _useAudio = false;
+    bool _useAnalytics = false;
+    std::shared_ptr<InitRemoteConfigJob> _initRemoteConfigJob;
+};
 
 }  // namespace Solitaire

@@ -4,18 +4,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "cardgame/ui/kit.h"
-#include "cardgame/ui/shared_ui_config.h"
 #include "framework/group_job.h"
-#include "shell/audio/audio_list.h"
-#include "shell/boot/config_jobs.h"
-#include "shell/config/badge_list.h"
+#include "table/start_up.h"
 
 namespace Solitaire {
 class StandardDialog;
-class ThemeManager;
 }  // namespace Solitaire
 
 namespace Solitaire::FreeCell {
@@ -36,15 +30,6 @@ private:
 };
 
 // For a scene that is tried out on its own: it holds what a start-up would use, and starts nothing.
-class FreeCellTestBootstrap final : public Component {
-public:
-    std::shared_ptr<ThemeManager> _themeManager;
-    std::shared_ptr<SharedUIConfig> _sharedUIConfig;
-    std::optional<GameCore::AudioList> _audioList;
-    std::optional<BadgeList> _badgeList;
-    bool _useAudio = false;
-    bool _useAnalytics = false;
-    std::shared_ptr<InitRemoteConfigJob> _initRemoteConfigJob;
-};
+class FreeCellTestBootstrap final : public TableTestBootstrap {};
 
 }  // namespace Solitaire::FreeCell

@@ -13,6 +13,7 @@
 #include "shell/boot/config_jobs.h"
 #include "shell/config/badge_list.h"
 #include "spider/table/spider_boot_jobs.h"
+#include "table/start_up.h"
 
 namespace Solitaire {
 class GDPRDialog;
@@ -41,15 +42,8 @@ private:
 };
 
 // For a scene that is tried out on its own: it holds what a start-up would use, and starts nothing.
-class SpiderTestBootstrap final : public Component {
+class SpiderTestBootstrap final : public TableTestBootstrap {
 public:
-    std::shared_ptr<ThemeManager> _themeManager;
-    std::shared_ptr<SharedUIConfig> _sharedUIConfig;
-    std::optional<GameCore::AudioList> _audioList;
-    std::optional<BadgeList> _badgeList;
-    bool _useAudio = false;
-    bool _useAnalytics = false;
-    std::shared_ptr<InitRemoteConfigJob> _initRemoteConfigJob;
     std::shared_ptr<InitTutorialMatchJob> _initTutorialMatchJob;
 };
 
