@@ -6,7 +6,7 @@ namespace Desktop {
 
 std::filesystem::path SharedFolder() {
     const Owned<char, SDL_free> programFolder(Checked(SDL_GetBasePath(), "find the program's folder"));
-    return (std::filesystem::path(programFolder.get()) / "../share/solitaire").lexically_normal();
+    return (std::filesystem::path(programFolder.get()) / SOLITAIRE_SHARED_FROM_PROGRAMS).lexically_normal();
 }
 
 std::filesystem::path DefaultDataFolder(const std::string& game) {

@@ -6,7 +6,8 @@
 
 namespace Desktop {
 
-// What comes with the program, found from where the program is: share/solitaire beside its bin.
+// What comes with the program, found from where the program is, so that an install may go anywhere: share/solitaire
+// beside its bin, unless the build chose other folders. The build tree has the same shape.
 std::filesystem::path SharedFolder();
 
 inline std::filesystem::path DefaultAssetsFolder() {

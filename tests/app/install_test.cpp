@@ -1,0 +1,79 @@
+// The install, as a player's desktop sees it: a prefix of its own, far from the build and the sources.
+#include <cstdlib>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "app/program_run.h"
+#include "platform/core/json.h"
+#include "platform/core/strings.h"
+
+namespace {
+
+using namespace testing;
+using namespace Testing;
+using Platform::ParseJson;
+
+constexpr const char* kTableIsUp = "Bootstrap total time";
+
+// The keys of a desktop entry's one group.
+std::map<std::string, std::string> ReadEntry(const Files::Path& file) {
+    std::map<std::string, std::string> keys;
+    for (const std::string_view line : Strings::Split(Files::Read(file), '\n')) {
+        if (const auto equals = line.find('='); equals != std::string_view::npos) {
+            keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+        }
+    }
+    return keys;
+}
+
+struct InstallTest : Sandbox {
+    InstallTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+    }
+
+    const Files::Path prefix = folder / "prefix";
+    const Files::Path shared = prefix / INSTALL_DATADIR;
+};
+
+TEST_F(InstallTest, EachGameStartsFromItsDesktopEntryOnItsInstalledFilesAlone) {
+    const std::string install =
+        fmt::format("'{}' --install '{}' --prefix '{}' >/dev/null", CMAKE_COMMAND, BUILD_FOLDER, prefix.string());
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    // A link back into the sources would leave a player with nothing once the build is gone.
+    EXPECT_FALSE(std::filesystem::is_symlink(shared / "solitaire/assets"));
+    EXPECT_TRUE(Files::Exists(prefix / INSTALL_BINDIR / "spider-solver"));
+
+    const auto appInfos = ParseJson(Files::Read(shared / "solitaire/assets/config/appInfos.json"));
+    const std::string linkPrefix = appInfos.at("dynamicLinkPrefix");
+    const std::string scheme = linkPrefix.substr(0, linkPrefix.find(':'));
+    const std::string link = linkPrefix + "shareGame?seed=5";
+
+    // Spider is the one that opens shared links.
+    for (const auto& [game, field] : {std::pair{"spider", " %u"}, std::pair{"freecell", ""}}) {
+        SCOPED_TRACE(game);
+        auto entry = ReadEntry(shared / "applications" / (game + std::string(".desktop")));
+        EXPECT_TRUE(Files::Exists(shared / "icons/hicolor/scalable/apps" / (entry["Icon"] + ".svg")));
+        const bool takesLinks = *field != 0;
+        EXPECT_EQ(entry["MimeType"], takesLinks ? "x-scheme-handler/" + scheme + ";" : "");
+
+        // Exec is the program, quoted, and then the link's field, if any.
+        const std::string& exec = entry["Exec"];
+        ASSERT_THAT(exec, StartsWith("\""));
+        const std::string program = exec.substr(1, exec.find('"', 1) - 1);
+        EXPECT_EQ(exec.substr(program.size() + 2), field);
+
+        const Files::Path elsewhere = folder / game;
+        Files::Write(elsewhere / "data/Preferences.json", R"({"GDPR_Consent": 1})");
+        ProgramRun run(elsewhere, program, "--data-dir data" + (takesLinks ? " '" + link + "'" : ""));
+        ASSERT_TRUE(run.WaitFor(kTableIsUp));
+        // The link is taken once the table is up.
+        EXPECT_TRUE(!takesLinks || run.WaitFor("Receive Dynamic Link: " + link));
+        const auto [exitCode, log] = run.Stop();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
+    }
+}
+
+}  // namespace
