@@ -25,7 +25,7 @@ void SolverBatchPage::BuildPage(PocketTerminal::Command& config) {
 
     _runningNode = &CreateCategory("Running", "action");
     for (int slot = 0; slot < kMaxThreads; ++slot) {
-        _textSolvers.push_back(&AddResizableText(kFreeLine, "command", _runningNode));
+        _textSolvers.push_back(&AddResizableText("", "command", _runningNode));
     }
 }
 
@@ -42,7 +42,6 @@ void SolverBatchPage::OnRun(UI::GenericNodeView& button) {
     std::optional<SolverBatch::Plan> plan = MakePlan();
     if (!plan) return;
 
-    ShowFree();
     _batch.emplace(std::move(*plan));
     _batch->OnAllThreadsBusy.Add({this, &SolverBatchPage::ShowRunning});
     _batch->OnAllSeedsStarted.Add({this, &SolverBatchPage::ShowFree});

@@ -1,7 +1,5 @@
 #include "spider/table/debug_commands.h"
 
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "cardgame/signals.h"
@@ -19,8 +17,6 @@ namespace {
 using PocketTerminal::CommandType;
 using PocketTerminal::FieldList;
 using PocketTerminal::LogConsole;
-
-constexpr int kMost = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -47,8 +43,8 @@ void PlaySeedDebugCommand::Execute() {
 }
 
 void SetLevelAndXPCommand::ListFields(FieldList& fields) {
-    fields.Add("level", level, {1, kMost});
-    fields.Add("xp", xp, {0, kMost});
+    fields.Add("level", level);
+    fields.Add("xp", xp);
     fields.Add("isWin", isWin);
 }
 

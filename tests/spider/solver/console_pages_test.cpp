@@ -87,7 +87,7 @@ TEST_F(SolverPagesThreadsTest, SolverMassSolvesEveryTenthSeedOfItsRangeAndFreesI
     const Lines page = Page();
     EXPECT_THAT(page, SizeIs(8 + SolverBatchPage::kMaxThreads));
     EXPECT_THAT(Lines(page.begin(), page.begin() + 9), ElementsAre("Config", " maxThreads", " from", " to", " maxStep",
-                                                                   " saveFolder", " Run", "Running", " ---"));
+                                                                   " saveFolder", " Run", "Running", " "));
     Fill({{"maxThreads", 2}, {"from", 10'000'010}, {"to", 10'000'055}, {"maxStep", 500}, {"saveFolder", Out()}});
     Press("Run");
     EXPECT_THAT(Page(), Not(Contains(" Run")));

@@ -137,11 +137,10 @@ TEST_F(DebugCommandsTest, SetLevelAndXPSavesThemAndKeepsTheConsoleOpen) {
     EXPECT_EQ(Data().Version, version);
 }
 
-// The default level is 0 and a stored or typed value is bounded only by the editor: the command checks for itself.
+// The default level is 0, and the editors take any number: the command checks for itself.
 TEST_F(DebugCommandsTest, SetLevelAndXPRefusesALevelBelowOneOrANegativeExperience) {
     StartPlaying();
-    auto& command = Command<SetLevelAndXPCommand>("Spider/Set level and xp");
-    EXPECT_EQ(command.level, 0);
+    EXPECT_EQ(Command<SetLevelAndXPCommand>("Spider/Set level and xp").level, 0);
 
     struct Case {
         int level;
@@ -150,9 +149,9 @@ TEST_F(DebugCommandsTest, SetLevelAndXPRefusesALevelBelowOneOrANegativeExperienc
     };
     for (const Case& bad : {Case{0, 10, "Level 0 is invalid!"}, Case{-3, 10, "Level -3 is invalid!"},
                             Case{4, -1, "Experience -1 is invalid!"}}) {
-        command.level = bad.level;
-        command.xp = bad.xp;
-        command.isWin = true;
+        Edit("Spider/Set level and xp", "level", bad.level);
+        Edit("Spider/Set level and xp", "xp", bad.xp);
+        Edit("Spider/Set level and xp", "isWin", true);
         Run("Spider/Set level and xp");
         EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(bad.error));
         EXPECT_TRUE(LogConsole::IsShown());
