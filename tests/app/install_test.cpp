@@ -19,7 +19,8 @@ constexpr const char* kTableIsUp = "Bootstrap total time";
 // The keys of a desktop entry's one group.
 std::map<std::string, std::string> ReadEntry(const Files::Path& file) {
     std::map<std::string, std::string> keys;
-    for (const std::string_view line : Strings::Split(Files::Read(file), '\n')) {
+    const std::string text = Files::Read(file);  // the lines point into it
+    for (const std::string_view line : Strings::Split(text, '\n')) {
         if (const auto equals = line.find('='); equals != std::string_view::npos) {
             keys.emplace(line.substr(0, equals), line.substr(equals + 1));
         }
