@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/application.h"
 #include "platform/core/json.h"
 
 namespace Testing {
@@ -136,6 +137,19 @@ Corpus ReadCorpus(const Files::Path& folder) {
 
 void WriteCorpus(const Files::Path& folder, const Corpus& corpus) {
     for (const auto& [path, text] : corpus) Files::Write(folder / path, text);
+}
+
+void UseAssetsWith(const Files::Path& folder, const std::string& file, std::string_view text) {
+    const Files::Path shipped(ASSETS_FOLDER);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "config")
+            std::filesystem::create_symlink(entry, folder / entry.path().filename());
+    }
+    std::filesystem::copy(shipped / "config", folder / "config");
+    std::filesystem::remove(folder / file);
+    Files::Write(folder / file, text);
+    Application::SetAssetsPath(folder);
 }
 
 }  // namespace Testing

@@ -40,4 +40,7 @@ using Corpus = std::map<std::string, std::string>;
 Corpus ReadCorpus(const Files::Path& folder);
 void WriteCorpus(const Files::Path& folder, const Corpus& corpus);
 
+// Makes `folder` the game's assets: the shipped ones, but for `file`, which holds `text`.
+void UseAssetsWith(const Files::Path& folder, const std::string& file, std::string_view text);
+
 }  // namespace Testing

@@ -220,33 +220,20 @@ public:
             case Input::Configuration: {
                 const auto configs = DefaultConfig::LoadAll();
                 const DefaultConfig& config = configs[mutations.Pick(configs.size())];
-                UseAssetsWith("config/" + config.name + ".json", mutations.Mutate(config.text));
+                UseAssetsWith(folder / "assets", "config/" + config.name + ".json", mutations.Mutate(config.text));
                 break;
             }
             case Input::ServerReply:
                 // A fresh store asks the server for deals of each number of suits as the program starts.
                 std::filesystem::remove_all(folder / "SharedData/Custom_Solitaire.Spider.SolvedMatchesData");
                 std::filesystem::remove(folder / "SharedData/Solitaire.Spider.SolvedMatchesData");
-                UseAssetsWith("config/apiConfig.json", R"({"domain": "fuzz://server"})");
+                UseAssetsWith(folder / "assets", "config/apiConfig.json", R"({"domain": "fuzz://server"})");
                 _server.emplace("fuzz", [&mutations, sound = ServerReply(2, 15)](const Platform::WebRequest&) {
                     return Platform::WebResponse{.responseCode = 200, .text = mutations.Mutate(sound)};
                 });
                 break;
             default: break;
         }
-    }
-
-    // Assets that are the shipped ones but for one file.
-    void UseAssetsWith(const std::string& file, const std::string& text) {
-        const Files::Path assets = folder / "assets";
-        std::filesystem::create_directory(assets);
-        for (const auto& entry : std::filesystem::directory_iterator(ASSETS_FOLDER)) {
-            if (entry.path().filename() != "config")
-                std::filesystem::create_symlink(entry, assets / entry.path().filename());
-        }
-        std::filesystem::copy(Files::Path(ASSETS_FOLDER) / "config", assets / "config");
-        Files::Write(assets / file, text);
-        Application::SetAssetsPath(assets);
     }
 
     // A table that agrees with its picture, and takes a move.
@@ -296,8 +283,9 @@ TEST_P(SpiderProgramFuzz, ADamagedInputStillGivesAPlayableGame) {
         Game().NewGame(-1);
     }
     CheckPlayable();
-    // A reply that is no list of deals is logged as the server jobs' own tests ask, and changes nothing.
-    if (input == Input::ServerReply) TakeExceptions();
+    // A reply that is no list of deals, and a shared link without a seed, are logged as their own tests ask, and
+    // change nothing.
+    if (input == Input::ServerReply || input == Input::Link) TakeExceptions();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SpiderProgramFuzz, testing::Range(0, FuzzInputs(12)));
