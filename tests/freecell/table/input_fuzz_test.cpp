@@ -1,0 +1,163 @@
+// Damaged inputs of every kind that FreeCell reads, each driven as far as the game takes it: a saved game to a move on
+// it, records, preferences and configuration texts to the start-up that reads them. Most go through the layer that
+// reads them, with the start-up's jobs but no window; a sample goes through the whole program, which must reach a
+// table that agrees with its picture and takes a move.
+#include <nlohmann/json.hpp>
+
+#include "freecell/freecell_rig.h"
+#include "freecell/rules/freecell_user_data.h"
+#include "freecell/rules/statistics_data.h"
+#include "freecell/table/freecell_game.h"
+#include "platform/core/application.h"
+#include "platform/core/preferences.h"
+#include "shell/boot_rig.h"
+#include "shell/config/level_config.h"
+#include "support/mutations.h"
+
+namespace Solitaire::FreeCell {
+namespace {
+
+using namespace Testing;
+using testing::IsEmpty;
+
+const Files::Path kCorpusFolder = Files::Path(TESTS_FOLDER) / "freecell/table/fuzz_inputs";
+
+// The files that the start-up reads: the records of the profile and of the shared folder, and the preferences.
+std::vector<std::string> StartUpFiles(const Corpus& corpus) {
+    std::vector<std::string> names;
+    for (const auto& [path, text] : corpus) {
+        if (path != FreeCellGame::kSaveFileName && !path.starts_with("Services/")) names.push_back(path);
+    }
+    return names;
+}
+
+// --- The reading layer
+
+struct FreeCellReadingFuzz : BootRig {
+    FreeCellReadingFuzz() { GameCore::TypeCollector::Load(FreeCellTypes()); }
+
+    void Boot(std::vector<DefaultConfig> configs = DefaultConfig::LoadAll()) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+        WriteCorpus(folder, corpus);
+        if (_damage) Files::Write(folder / _damage->first, _damage->second);
+        Restart();
+        LoadConfigs(std::move(configs));
+        Preferences::GetInt("GDPR_Consent");
+        Get<FreeCellUserData>();
+        Get<StatisticsData>();
+        Get<LevelConfig>();
+    }
+
+    template <class Feed>
+    void Fuzz(int shortForm, Feed feed) {
+        for (int input = 0; input < FuzzInputs(shortForm); ++input) {
+            SCOPED_TRACE(fmt::format("input {}", input));
+            Mutations mutations(static_cast<uint32_t>(input));
+            _damage.reset();
+            ASSERT_NO_THROW(feed(mutations));
+            if (HasFatalFailure()) return;
+            ASSERT_THAT(TakeExceptions(), IsEmpty());
+            TakeWarnings();
+        }
+    }
+
+    void Damage(const std::string& file, std::string text) { _damage.emplace(file, std::move(text)); }
+
+    const Corpus corpus = ReadCorpus(kCorpusFolder);
+
+private:
+    std::optional<std::pair<std::string, std::string>> _damage;
+};
+
+TEST_F(FreeCellReadingFuzz, ADamagedSavedGameLoadsSoundAndTakesAMoveOrCostsAWarning) {
+    const std::string sound = corpus.at(FreeCellGame::kSaveFileName);
+    int loaded = 0;
+    Fuzz(400, [&](Mutations& mutations) {
+        Files::Write(folder / FreeCellRig::kFileName, mutations.Mutate(sound));
+        FreeCellRig rig;
+        if (!rig.Load()) {
+            ASSERT_THAT(TakeWarnings(), testing::Not(IsEmpty()));
+            return;
+        }
+        ++loaded;
+        ASSERT_NE(rig.Game().GameState, GameState::NotInitialized);
+        const auto hints = rig.Game().hintScoreDatas;
+        if (!hints.empty()) {
+            ASSERT_TRUE(rig.Send<DragCardAction>(hints.front().subCardCollection, hints.front().toCollectionId));
+        }
+        ASSERT_TRUE(rig.Undo() || hints.empty());
+    });
+    EXPECT_GT(loaded, 0) << "No mutation left a game that loads, so none was played";
+}
+
+TEST_F(FreeCellReadingFuzz, DamagedRecordsPreferencesAndConfigurationTextsStartUp) {
+    const std::vector<std::string> files = StartUpFiles(corpus);
+    const std::vector<DefaultConfig> sound = DefaultConfig::LoadAll();
+    Fuzz(120, [&](Mutations& mutations) {
+        std::vector<DefaultConfig> configs = sound;
+        if (mutations.Pick(2) == 0) {
+            const std::string& file = files[mutations.Pick(files.size())];
+            Damage(file, mutations.Mutate(corpus.at(file)));
+        } else {
+            DefaultConfig& damaged = configs[mutations.Pick(configs.size())];
+            damaged.text = mutations.Mutate(damaged.text);
+        }
+        Boot(std::move(configs));
+    });
+}
+
+// --- The whole program
+
+class FreeCellProgramFuzz : public FreeCellGame, public testing::WithParamInterface<int> {
+public:
+    // A table that agrees with its picture, and takes a move.
+    void CheckPlayable() {
+        RunUntil([&] { return Data().GameState != GameState::NotInitialized; });
+        Settle();
+        ASSERT_THAT(PictureVersusGame(), IsEmpty());
+        const auto hints = Data().hintScoreDatas;
+        if (hints.empty()) return;
+        const int version = Data().Version;
+        DragCard(hints.front().subCardCollection.cardId, hints.front().toCollectionId);
+        Settle();
+        EXPECT_GT(Data().Version, version);
+        EXPECT_THAT(PictureVersusGame(), IsEmpty());
+    }
+
+    const Corpus corpus = ReadCorpus(kCorpusFolder);
+};
+
+TEST_F(FreeCellProgramFuzz, TheUndamagedInputsResumeTheSavedGame) {
+    WriteCorpus(folder, corpus);
+    Start();
+    EXPECT_EQ(Data().seed, Platform::ParseJson(corpus.at(kSaveFileName)).at("seed"));
+    CheckPlayable();
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Ignoring"))));
+}
+
+TEST_P(FreeCellProgramFuzz, ADamagedInputStillGivesAPlayableGame) {
+    SCOPED_TRACE(fmt::format("input {}", GetParam()));
+    Mutations mutations(static_cast<uint32_t>(GetParam()));
+    WriteCorpus(folder, corpus);
+    const std::vector<std::string> files = StartUpFiles(corpus);
+    switch (GetParam() % 3) {
+        case 0: Files::Write(folder / kSaveFileName, mutations.Mutate(corpus.at(kSaveFileName))); break;
+        case 1: {
+            const std::string& file = files[mutations.Pick(files.size())];
+            Files::Write(folder / file, mutations.Mutate(corpus.at(file)));
+            break;
+        }
+        default: {
+            const auto configs = DefaultConfig::LoadAll();
+            const DefaultConfig& config = configs[mutations.Pick(configs.size())];
+            UseAssetsWith(folder / "assets", "config/" + config.name + ".json", mutations.Mutate(config.text));
+        }
+    }
+    Start();
+    CheckPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, FreeCellProgramFuzz, testing::Range(0, FuzzInputs(6)));
+
+}  // namespace
+}  // namespace Solitaire::FreeCell
