@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -64,7 +65,10 @@ Harness::Harness() {
 void Harness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::Advance(1.0 / 60);
+        const auto start = std::chrono::steady_clock::now();
         window.Step(world);
+        _slowestFrame =
+            std::max(_slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

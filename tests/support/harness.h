@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/desktop/window.h"
 #include "support/sandbox.h"
@@ -28,6 +29,10 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds) { RunFrames(std::ceil(seconds * 60)); }
+
+    // The wall time of the slowest frame since the last call, in seconds, for the benchmarks that play through a
+    // harness.
+    double TakeSlowestFrame() { return std::exchange(_slowestFrame, 0); }
 
     // Throws when it has not come true within the time.
     void RunUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -67,6 +72,7 @@ private:
     void PostButton(bool isDown);
 
     glm::ivec2 _mouse{0};
+    double _slowestFrame = 0;
 };
 
 }  // namespace Testing

@@ -1,0 +1,197 @@
+// Each game played in a harness on the software renderer at 1280x720, as a player meets it for the first time: the
+// first deal, the sheets and their tabs each opened once, a winning game by touch, and the deal after the win. For each
+// moment it writes the slowest frame that it took, from the events to the painted picture.
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "freecell/freecell_rig.h"
+#include "freecell/rules/new_game_action.h"
+#include "freecell/table/freecell_game.h"
+#include "platform/core/preferences.h"
+#include "program_runs.h"
+#include "spider/rules/deal_cards_command.h"
+#include "spider/rules/move_cards_command.h"
+#include "spider/rules/solution_text.h"
+#include "spider/rules/solved_matches_data.h"
+#include "spider/table/spider_game.h"
+#include "table_runs.h"
+
+namespace Bench {
+namespace {
+
+using namespace Solitaire;
+
+// A harness is a test fixture; here it only plays.
+template <class Program>
+struct Played final : Program {
+    void TestBody() override {}
+};
+
+// The slowest frame of each moment, in milliseconds.
+class Moments {
+public:
+    explicit Moments(Testing::Harness& harness) : _harness(harness) {}
+
+    // What has run since the last moment was noted belongs to none.
+    void Begin() { _harness.TakeSlowestFrame(); }
+    void End(const std::string& moment) {
+        double& slowest = _slowest[moment];
+        slowest = std::max(slowest, 1000 * _harness.TakeSlowestFrame());
+    }
+
+    void Write() const {
+        for (const auto& [moment, milliseconds] : _slowest)
+            std::cout << "frame_ms." << moment << ' ' << milliseconds << '\n';
+    }
+
+private:
+    Testing::Harness& _harness;
+    Figures _slowest;
+};
+
+constexpr glm::ivec2 kWindow{1280, 720};
+
+// Each sheet, and each of its tabs, opened for the first time and left to slide in.
+template <class Program>
+void OpenEverySheet(Program& game, Moments& moments) {
+    const auto open = [&](const char* control, const char* moment) {
+        moments.Begin();
+        game.Tap(control);
+        game.RunSeconds(0.6);
+        moments.End(moment);
+    };
+    open("setting", "settings_sheet");
+    open("setting_tab_statistic", "statistics_tab");
+    open("setting_tab_about", "about_tab");
+    open("setting_tab_setting", "settings_tab");
+    open("sheet_close", "sheet_closing");
+    open("theme", "themes_sheet");
+    open("theme_tab_cardfront", "faces_tab");
+    open("theme_tab_cardback", "backs_tab");
+    open("theme_tab_background", "table_tab");
+    open("sheet_close", "sheet_closing");
+}
+
+// A copy of the data folder as the next start of the program would find it.
+template <class Program>
+void LeaveSavedGame(Program& game, const std::filesystem::path& folder) {
+    game.Settle();
+    Preferences::Save();
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(game.folder, folder, std::filesystem::copy_options::recursive);
+    std::cout << "saved.seed " << game.Data().seed << "\nsaved.version " << game.Data().Version << '\n';
+}
+
+// The winning move lands, the cards celebrate, and the dialog counts up its figures; then the next deal.
+template <class Program>
+void FinishTheWin(Program& game, Moments& moments) {
+    game.RunUntil([&] { return game.IsShown("Win dialog/Panel"); }, 60);
+    if (game.Data().GameState != GameState::Ended) throw std::runtime_error("The solution did not win");
+    game.RunSeconds(6);
+    moments.End("win");
+
+    moments.Begin();
+    game.Tap("win_new_game");
+    game.Settle();
+    moments.End("deal");
+}
+
+template <class Program>
+void Finish(Program& game, Moments& moments) {
+    moments.Write();
+    std::cout << "exceptions " << game.TakeExceptions().size() << "\npeak_mb " << PeakResidentMegabytes() << '\n';
+}
+
+void PlaySpider(const std::filesystem::path& saveTo) {
+    Played<Spider::SpiderGame> game;
+    Moments moments(game);
+    game.Resize(kWindow.x, kWindow.y);
+
+    moments.Begin();
+    game.Start();
+    moments.End("start_up");
+
+    // The first deal of one suit is the tutorial's first, whose solution is stored.
+    moments.Begin();
+    game.Tap("1 Suit");
+    game.Tap("select_difficulty_play");
+    game.RunUntil([&] { return game.Data().GameState != GameState::NotInitialized; });
+    game.Settle();
+    moments.End("first_deal");
+
+    OpenEverySheet(game, moments);
+
+    const auto match = Record<Spider::SolvedMatchesData>().GetSolvedMatchData(game.Data().seed);
+    if (!match) throw std::runtime_error("The first deal has no stored solution");
+    std::vector<std::function<void()>> touches;
+    std::vector<const char*> kinds;
+    for (const auto& step : Spider::ParseSolution(match->solveSteps)) {
+        for (const auto& command : step->commands) {
+            if (const auto* move = dynamic_cast<const Spider::MoveCardsCommand*>(command.get())) {
+                if (!Spider::SpiderConstant::IsTableauPile(move->toCollectionId)) continue;
+                touches.emplace_back(
+                    [&game, card = move->cardIds[0], to = move->toCollectionId] { game.DragCard(card, to); });
+                kinds.push_back("move");
+            } else if (dynamic_cast<const Spider::DealCardsCommand*>(command.get())) {
+                touches.emplace_back([&game] { game.TapStock(); });
+                kinds.push_back("row_dealt");
+            }
+        }
+    }
+    for (size_t i = 0; i < touches.size(); ++i) {
+        if (i == touches.size() / 2) LeaveSavedGame(game, saveTo);
+        moments.Begin();
+        touches[i]();
+        if (i + 1 == touches.size()) break;
+        game.Settle();
+        moments.End(kinds[i]);
+    }
+    FinishTheWin(game, moments);
+    Finish(game, moments);
+}
+
+void PlayFreeCell(const std::filesystem::path& saveTo) {
+    Played<FreeCell::FreeCellGame> game;
+    Moments moments(game);
+    game.Resize(kWindow.x, kWindow.y);
+
+    moments.Begin();
+    game.Start();
+    game.Settle();
+    moments.End("first_deal");
+
+    OpenEverySheet(game, moments);
+
+    moments.Begin();
+    game.Game().GameHub().template Process<FreeCell::NewGameAction>(1, GameType::Random);
+    game.Settle();
+    moments.End("deal");
+
+    std::vector<std::string> moves;
+    std::istringstream solution(FreeCell::kSolutionOfDealOne);
+    for (std::string move; solution >> move;) moves.push_back(move);
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (i == moves.size() / 2) LeaveSavedGame(game, saveTo);
+        moments.Begin();
+        game.DragCard(game.CardNamed(moves[i].substr(0, 2)), std::stoi(moves[i].substr(3)));
+        if (i + 1 == moves.size()) break;
+        game.Settle();
+        moments.End("move");
+    }
+    FinishTheWin(game, moments);
+    Finish(game, moments);
+}
+
+}  // namespace
+
+void PlayTable(const std::string& game, const std::filesystem::path& saveTo) {
+    if (game == "spider") return PlaySpider(saveTo);
+    if (game == "freecell") return PlayFreeCell(saveTo);
+    throw std::invalid_argument("No game " + game);
+}
+
+}  // namespace Bench
