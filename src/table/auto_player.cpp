@@ -9,8 +9,9 @@
 namespace Solitaire {
 namespace {
 
-// Long enough to book a loss now and then, short enough to see many deals.
-constexpr int kMovesInAGame = 60;
+// Turns of a game, which its save keeps across restarts: long enough to book a loss now and then, short enough to
+// see many deals.
+constexpr int kTurnsInAGame = 40;
 
 }  // namespace
 
@@ -35,7 +36,6 @@ void AutoPlayer::OnFrame() {
     if (!table || !table->IsStill()) return;
     if (_table.Get() != table) {
         _table = table;
-        _moves = 0;
         const IGameData& game = table->Hub().Data();
         Log::Info("Autoplay: playing a game of {} undo steps", game.EventHistories.size());
     }
@@ -46,21 +46,18 @@ void AutoPlayer::OnFrame() {
 void AutoPlayer::PlayOneMove(TableGameController& table) {
     const auto& game = dynamic_cast<const CardGameData&>(table.Hub().Data());
     const auto& moves = game.hintScoreDatas;
-    const bool isOver = game.GameState == GameState::Ended || moves.empty() || _moves >= kMovesInAGame;
+    const bool isOver = game.GameState == GameState::Ended || moves.empty() || game.Version >= kTurnsInAGame;
 
     if (isOver) {
         Log::Info("Autoplay: new deal after version {}", game.Version);
-        _moves = 0;
         table.GiveUpAndDeal();
     } else if (_random() % 6 == 0 && !game.EventHistories.empty()) {
         Log::Info("Autoplay: undo at version {}", game.Version);
-        ++_moves;
         table.OnUndoClicked();
     } else {
         const HintScoreData& move = moves[_random() % moves.size()];
         Log::Info("Autoplay: card {} to pile {} at version {}", move.subCardCollection.cardId, move.toCollectionId,
                   game.Version);
-        ++_moves;
         table.PlayMove(move);
     }
 }

@@ -29,7 +29,6 @@ private:
 
     std::mt19937 _random;
     Handle<TableGameController> _table;
-    int _moves = 0;  // made by this program in its current game
 };
 
 }  // namespace Solitaire
