@@ -141,13 +141,20 @@ std::string DataSystem::LoadCustomFile(const Data& data, const std::string& file
     return content;
 }
 
-void DataSystem::SaveToFile(const std::string& content, const Files::Path& folderPath,
-                            const std::string& fileName) const {
-    WarnOnFailure([&] {
-        if (DataCrypto()) return Files::Write(folderPath / fileName, DataCrypto()->Encrypt(content));
-        Log::Info("--- Save file: {}", fileName);
-        Files::Write(folderPath / fileName, content);
-    });
+// A folder that cannot be written fails every save: one warning for each file, until it is written again.
+void DataSystem::SaveToFile(const std::string& content, const Files::Path& folderPath, const std::string& fileName) {
+    const Files::Path file = folderPath / fileName;
+    try {
+        if (DataCrypto()) {
+            Files::Write(file, DataCrypto()->Encrypt(content));
+        } else {
+            Log::Info("--- Save file: {}", fileName);
+            Files::Write(file, content);
+        }
+        if (_failingFiles.erase(file) != 0) Log::Info("{} is saved again", file.string());
+    } catch (const std::exception& error) {
+        if (_failingFiles.insert(file).second) Log::Warning("{}; play goes on unsaved", error.what());
+    }
 }
 
 std::string DataSystem::LoadFromFile(const Files::Path& filePath) const {

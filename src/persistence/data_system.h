@@ -1,5 +1,6 @@
 // Keeps the one object of each record class. All record files are read once, at start-up; a record without a file is
-// made when it is first asked for. A file that cannot be read or written costs a warning, never the run.
+// made when it is first asked for. A file that cannot be read or written costs a warning, never the run; one that
+// stays unwritable warns once, until it is written again.
 // Main thread only.
 #pragma once
 
@@ -75,7 +76,7 @@ private:
     void DeleteCustomFile(const Data& data, const std::string& fileName);
     std::string LoadCustomFile(const Data& data, const std::string& fileName) const;
 
-    void SaveToFile(const std::string& content, const Files::Path& folderPath, const std::string& fileName) const;
+    void SaveToFile(const std::string& content, const Files::Path& folderPath, const std::string& fileName);
     std::string LoadFromFile(const Files::Path& filePath) const;
     Files::Path FolderPath(DataType dataType) const;
     Files::Path CustomFolderPath(const Data& data) const;
@@ -86,6 +87,7 @@ private:
     std::map<std::type_index, std::string> _defaultSerializedString;
     std::map<std::type_index, std::shared_ptr<Data>> _dataMap;
     std::map<DataType, DataList> _groupData;
+    std::set<Files::Path> _failingFiles;
 };
 
 }  // namespace GameCore

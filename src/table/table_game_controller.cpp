@@ -48,6 +48,15 @@ Result TableGameController::Process(RequestPtr request, bool checkStartGame) {
     return _hub->Process(std::move(request));
 }
 
+bool TableGameController::IsStill() const {
+    return _isGameSetUp && !_tableData->selectingCardCollection && !_tableData->tableauLock.HasAnyLock() &&
+           !_tableData->animController.IsPlaying() && !IsWinAnimationPlaying();
+}
+
+Result TableGameController::PlayMove(const HintScoreData& move) {
+    return Process(std::make_shared<DragCardAction>(move.subCardCollection, move.toCollectionId), true);
+}
+
 // --- Touches
 
 const Card* TableGameController::CardUnder(const CardCollection& pile, glm::vec2 point) const {

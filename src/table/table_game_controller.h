@@ -33,6 +33,13 @@ public:
     GameHubBase& Hub() const { return *_hub; }
     bool IsWinAnimationPlaying() const { return _winSequence && _winSequence->IsPlaying(); }
 
+    // For a player that is not a finger, such as the program playing by itself: whether the table is at rest with a
+    // game on it, a legal move made as its drag would make it, and the game given up for a new deal without the
+    // question first.
+    bool IsStill() const;
+    Result PlayMove(const HintScoreData& move);
+    void GiveUpAndDeal();
+
 protected:
     explicit TableGameController(std::shared_ptr<TableSharedData> sharedData) : _tableData(std::move(sharedData)) {}
 
@@ -89,7 +96,6 @@ private:
     void OnSreenOrientationChanged(Orientation orientation);
     void OnGameAssistantChanged(const GameAssistantChangedSignal& signal);
     void AskNewGame();
-    void GiveUpAndDeal();
 
     Routine GameClock();
 

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include <sys/wait.h>
 
@@ -52,6 +53,21 @@ public:
         kill(_process, SIGTERM);
         return Wait();
     }
+
+    // As a crash or a power cut would: the program itself, not the time limit that watches it, gets a SIGKILL. Returns
+    // what it said until then.
+    Lines Kill() {
+        std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", _process));
+        pid_t program = 0;
+        if (!(children >> program)) throw std::runtime_error("The program has already ended");
+        kill(program, SIGKILL);
+        while (ReadLine()) {
+        }
+        pclose(std::exchange(_pipe, nullptr));
+        return _output;
+    }
+
+    const Lines& Output() const { return _output; }
 
 private:
     bool ReadLine() {

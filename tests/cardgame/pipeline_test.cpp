@@ -250,15 +250,26 @@ TEST_F(SavedGameTest, AnythingButASoundGameCountsAsNone) {
     EXPECT_THAT(trace, IsEmpty());
 }
 
-TEST_F(SavedGameTest, AFailedWriteWarnsAndLeavesTheLastSaveWhole) {
+// A disk that stays full warns once, not every turn, until a save goes through again.
+TEST_F(SavedGameTest, AFailedWriteWarnsOnceAndLeavesTheLastSaveWhole) {
     Spell("a");
+    const std::string saved = Files::Read(file);
     {
         const FullDisk fullDisk;
         EXPECT_TRUE(Spell("b"));
+        EXPECT_TRUE(Spell("c"));
+    }
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Save.data")));
+    EXPECT_EQ(Files::Read(file), saved);
+
+    Spell("d");
+    {
+        const FullDisk fullDisk;
+        Spell("e");
     }
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Save.data")));
     EXPECT_TRUE(Load());
-    EXPECT_EQ(Game().word, "a");
+    EXPECT_EQ(Game().word, "abcd");
 }
 
 }  // namespace

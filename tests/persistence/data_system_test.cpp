@@ -154,6 +154,7 @@ TEST_F(DataSystemTest, AFailedSaveWarnsAndKeepsBothTheOldFileAndTheChange) {
     {
         const FullDisk fullDisk;
         Store<Rating>(2);
+        Store<Rating>(2);  // one warning for a file that stays unwritable, not one for each save
     }
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Game.Rating")));
     EXPECT_EQ(Disk(), before);

@@ -36,6 +36,11 @@ std::optional<GameOptions> ReadGameOptions(int argc, const char* const* argv, co
     arguments.add_option("--assets", options.assetsFolder, "Other pictures, sounds and timings")->type_name("DIR");
     arguments.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     arguments.add_flag("--console", options.wantsConsole, "Let the backquote key open the developer console");
+    arguments
+        .add_option("--autoplay", options.autoplaySeed,
+                    "Play by itself, random legal moves from this seed, each logged before it is made")
+        ->type_name("SEED")
+        ->group("For tests");
     arguments.set_version_flag("--version", std::string(Application::Version()));
     try {
         arguments.parse(argc, argv);

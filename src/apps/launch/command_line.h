@@ -14,6 +14,7 @@ struct GameOptions {
     std::filesystem::path assetsFolder;
     glm::ivec2 size{1280, 720};
     bool wantsConsole = false;
+    std::optional<unsigned> autoplaySeed;  // the table plays by itself, for tests
     std::string link;
 };
 

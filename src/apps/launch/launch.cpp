@@ -16,6 +16,7 @@
 #include "platform/services/local/local_ads_network.h"
 #include "platform/services/local/local_services.h"
 #include "shell/prompts/toast_notification.h"
+#include "table/auto_player.h"
 
 namespace Solitaire {
 namespace {
@@ -60,6 +61,12 @@ bool Play(const Game& game, const GameOptions& options) {
     screenWatcher.Add<DeviceScreen>();
     GameCore::Runner::InitRunner();
     GameCore::Runner::OnAppPause.Add(&Preferences::Save);
+
+    if (options.autoplaySeed) {
+        Object& player = Object::Create("Auto player");
+        player.KeepAcrossScenes();
+        player.Add<AutoPlayer>(*options.autoplaySeed);
+    }
 
     game.start(world);
     window.Run(world);
