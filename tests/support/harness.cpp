@@ -65,6 +65,7 @@ void Harness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::Advance(1.0 / 60);
         window.Step(world);
+        ++framesRun;
     }
 }
 
@@ -124,7 +125,19 @@ void Harness::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Harness::Tap(const std::string& path) {
-    const Object& target = Find(path);
+    Tap(Find(path));
+}
+
+bool Harness::IsWithinReach(const Object& target) const {
+    UI::Canvas::LayOutAll();
+    const glm::vec2 point = UI::RectTransform::Of(target).OnScreen().box.Centre();
+    const Object* hit = Box{{0, 0}, Screen::Size()}.Contains(point) ? UI::Canvas::Raycast(point) : nullptr;
+    while (hit && hit != &target) hit = hit->Parent();
+    return hit != nullptr;
+}
+
+void Harness::Tap(const Object& target) {
+    const std::string& path = target.name;
     const UI::Placement& placement = UI::RectTransform::Of(target).OnScreen();
     UI::Canvas::LayOutAll();
 
