@@ -26,7 +26,8 @@
 #include "support/table_program.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count; its header does not come with every compiler package.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace Testing {
