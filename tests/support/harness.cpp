@@ -69,6 +69,7 @@ void Harness::RunFrames(int count) {
         window.Step(world);
         _slowestFrame =
             std::max(_slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++framesRun;
     }
 }
 
@@ -128,7 +129,19 @@ void Harness::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Harness::Tap(const std::string& path) {
-    const Object& target = Find(path);
+    Tap(Find(path));
+}
+
+bool Harness::IsWithinReach(const Object& target) const {
+    UI::Canvas::LayOutAll();
+    const glm::vec2 point = UI::RectTransform::Of(target).OnScreen().box.Centre();
+    const Object* hit = Box{{0, 0}, Screen::Size()}.Contains(point) ? UI::Canvas::Raycast(point) : nullptr;
+    while (hit && hit != &target) hit = hit->Parent();
+    return hit != nullptr;
+}
+
+void Harness::Tap(const Object& target) {
+    const std::string& path = target.name;
     const UI::Placement& placement = UI::RectTransform::Of(target).OnScreen();
     UI::Canvas::LayOutAll();
 

@@ -52,6 +52,10 @@ public:
 
     // Scrolls to the object if need be, and taps its middle. Throws if that would land on something else.
     void Tap(const std::string& path);
+    void Tap(const Platform::Object& target);
+
+    // Whether a tap on the object's middle reaches it now, without scrolling.
+    bool IsWithinReach(const Platform::Object& target) const;
 
     // The first active object of that name. "Settings/Close" is a "Close" anywhere under a "Settings".
     Platform::Object* TryFind(const std::string& path) const;
@@ -66,6 +70,7 @@ public:
 
     TestWindow window;
     Lines trace;  // for tests to note the order of things; it outlives the world
+    int64_t framesRun = 0;
     Platform::World world;
 
 private:

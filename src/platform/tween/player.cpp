@@ -25,6 +25,10 @@ void SetCapacity(int tweens, int sequences) {
     Player::Current()._animations.reserve(tweens + sequences);
 }
 
+int AliveCount() {
+    return current ? static_cast<int>(current->_animations.size()) : 0;
+}
+
 Platform::Routine WaitForCompletion(Ref animation) {
     co_await Platform::WaitUntil([&] { return !animation->IsActive(); });
 }

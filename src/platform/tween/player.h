@@ -19,6 +19,9 @@ void KillAll(bool complete = false);
 // Makes room ahead of time. It is no limit.
 void SetCapacity(int tweens, int sequences);
 
+// How many the player keeps alive, whether they play or wait; a count that should not creep up over a long session.
+int AliveCount();
+
 // Ends when the animation has completed or has been killed.
 Platform::Routine WaitForCompletion(Ref animation);
 
@@ -34,6 +37,7 @@ private:
     friend int Kill(const Platform::Trackable&, bool);
     friend void KillAll(bool);
     friend void SetCapacity(int, int);
+    friend int AliveCount();
 
     // Null stands for every target.
     int KillPlaying(const Platform::Trackable* target, bool complete);
