@@ -45,13 +45,16 @@ public:
 
     explicit MutatedFiles(Game game) : _game(std::move(game)) {}
 
-    // Plays a while in a program of its own, and keeps the files it left as the ones to damage.
-    void MakeFiles(const std::function<void(Program&)>& playAWhile) {
+    // Plays two deals in a program of its own, and keeps the files it left as the ones to damage.
+    void MakeFiles() {
         const auto problem = RunForked(
             [&] {
                 Run program;
                 _game.begin(program);
-                playAWhile(program);
+                _game.play(program, 1);
+                program.Game().NewGame(-1);
+                program.Settle();
+                _game.play(program, 2);
                 std::filesystem::copy(program.folder, Played(), std::filesystem::copy_options::recursive);
                 return true;
             },

@@ -11,9 +11,9 @@ void BeginPlaying(FreeCellGame& game) {
     game.Settle();
 }
 
-int PlayFast(FreeCellGame& game, unsigned seed, int rounds) {
+int PlayFast(FreeCellGame& game, unsigned seed) {
     // FreeCell's own touch: a card dropped on any pile at all, legal or not.
-    return game.PlayFast(seed, rounds, [&](std::mt19937& random) {
+    return game.PlayFast(seed, 40, [&](std::mt19937& random) {
         auto pile = game.Shared().tableauBounds.begin();
         std::advance(pile, static_cast<long>(random() % game.Shared().tableauBounds.size()));
         game.DragCard(static_cast<int>(random() % 52), pile->first);
@@ -24,19 +24,14 @@ struct FreeCellDamagedFilesTest : Testing::MutatedFiles<FreeCellGame> {
     FreeCellDamagedFilesTest()
         : MutatedFiles({
               .begin = BeginPlaying,
-              .play = [](FreeCellGame& game, unsigned seed) { return PlayFast(game, seed, 40); },
+              .play = PlayFast,
               .useTheRest = [](FreeCellGame&) { static_cast<void>(Record<FreeCellXPConfig>().randomGameXP); },
               .unreadConfigs = {"apiConfig.json", "spiderXPConfig.json", "tutorialConfig.json"},
           }) {}
 };
 
 TEST_F(FreeCellDamagedFilesTest, EachDamagedFileCostsAWarningAndLeavesAPlayableTable) {
-    MakeFiles([](FreeCellGame& game) {
-        PlayFast(game, 1, 60);
-        game.Game().NewGame(-1);
-        game.Settle();
-        PlayFast(game, 2, 20);
-    });
+    MakeFiles();
     RunCases();
 }
 

@@ -15,8 +15,8 @@ void BeginPlaying(SpiderGame& game) {
     game.Settle();
 }
 
-int PlayFast(SpiderGame& game, unsigned seed, int rounds) {
-    return game.PlayFast(seed, rounds, [&](std::mt19937&) {
+int PlayFast(SpiderGame& game, unsigned seed) {
+    return game.PlayFast(seed, 40, [&](std::mt19937&) {
         if (game.Data().RemainDealPile() > 0 && !game.Data().HasEmptyTableau()) game.TapStock();
     });
 }
@@ -25,19 +25,14 @@ struct SpiderDamagedFilesTest : Testing::MutatedFiles<SpiderGame> {
     SpiderDamagedFilesTest()
         : MutatedFiles({
               .begin = BeginPlaying,
-              .play = [](SpiderGame& game, unsigned seed) { return PlayFast(game, seed, 40); },
+              .play = PlayFast,
               .useTheRest = [](SpiderGame&) { Record<SpiderXPConfig>().GetRandomGameXP(1); },
               .unreadConfigs = {"freecellXPConfig.json"},
           }) {}
 };
 
 TEST_F(SpiderDamagedFilesTest, EachDamagedFileCostsAWarningAndLeavesAPlayableTable) {
-    MakeFiles([](SpiderGame& game) {
-        PlayFast(game, 1, 60);
-        game.Game().NewGame(-1);
-        game.Settle();
-        PlayFast(game, 2, 20);
-    });
+    MakeFiles();
     RunCases();
 }
 
