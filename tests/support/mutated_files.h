@@ -94,9 +94,9 @@ public:
         const char* from = std::getenv("SOLITAIRE_MUTATIONS_FROM");
         const int first = from ? std::atoi(from) : 0;
         const int last = first + (count ? std::atoi(count) : kShortRun);
-        int unparsed = 0;
-        for (int number = first; number < last && !HasFailure(); ++number) RunCase(number, unparsed);
-        std::printf("%d cases over %zu files, %d of them left unparsable\n", last - first, _files.size(), unparsed);
+        int number = first, unparsed = 0;
+        for (; number < last && !HasFailure(); ++number) RunCase(number, unparsed);
+        std::printf("%d cases over %zu files, %d of them left unparsable\n", number - first, _files.size(), unparsed);
     }
 
 private:
