@@ -88,15 +88,15 @@ public:
         ASSERT_GT(_files.size(), 8u) << "Too few files were found to damage";
     }
 
-    // Each case fails the test with its number, its file and its damage.
+    // Each case that fails says its number, its file and its damage, and the rest still run.
     void RunCases() {
         const char* count = std::getenv("SOLITAIRE_MUTATIONS");
         const char* from = std::getenv("SOLITAIRE_MUTATIONS_FROM");
         const int first = from ? std::atoi(from) : 0;
         const int last = first + (count ? std::atoi(count) : kShortRun);
-        int number = first, unparsed = 0;
-        for (; number < last && !HasFailure(); ++number) RunCase(number, unparsed);
-        std::printf("%d cases over %zu files, %d of them left unparsable\n", number - first, _files.size(), unparsed);
+        int unparsed = 0;
+        for (int number = first; number < last; ++number) RunCase(number, unparsed);
+        std::printf("%d cases over %zu files, %d of them left unparsable\n", last - first, _files.size(), unparsed);
     }
 
 private:
