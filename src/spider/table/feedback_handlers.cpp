@@ -95,7 +95,13 @@ void UpdateScoreEventHandler::Handle(const UpdateScoreEvent& event) {
     SpiderGameSharedData& shared = Data();
     const Platform::Handle<SpiderUIController> ui = shared.uiController;
     auto show = Tween::Sequence();
-    show->AppendCallback([ui, score = event.score] { ui->textScore->SetText(fmt::format("Score {}", score)); });
+    show->AppendCallback({this, [this, ui, score = event.score, turn = ++_turns] {
+                              // The lines of animations play side by side, so an older turn may land after a newer
+                              // one, or after a new deal: the label keeps the newest score that has landed.
+                              if (turn < _shownTurn) return;
+                              _shownTurn = turn;
+                              ui->textScore->SetText(fmt::format("Score {}", score));
+                          }});
     shared.animController.Enqueue(show, shared.SpiderData().Version);
 }
 

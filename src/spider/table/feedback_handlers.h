@@ -54,6 +54,9 @@ private:
 
 class UpdateScoreEventHandler final : public EventHandler<UpdateScoreEvent, SpiderGameSharedData> {
     void Handle(const UpdateScoreEvent& event) override;
+
+    int _turns = 0;      // score events handled
+    int _shownTurn = 0;  // the one that the label shows
 };
 
 // Offers a new deal or the undo, and for a deal with a stored solution, the solution for a rewarded ad.

@@ -191,6 +191,18 @@ TEST_F(SpiderGameTest, ARestartFindsTheGameAndItsUndo) {
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
+// The lines of animations play side by side, so a move may land after a newer turn or a new deal: the label must not
+// go back to its older score.
+TEST_F(SpiderGameTest, TheScoreLabelKeepsTheNewestScoreWhateverLandsLast) {
+    StartPlaying();
+    const HintScoreData hint = Data().hintScoreDatas.front();
+    DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+    Game().NewGame(-1);
+    Settle();
+    EXPECT_EQ(Data().score, 500);
+    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+}
+
 TEST_F(SpiderGameTest, AStockTouchDealsARowUnlessAColumnIsBusy) {
     StartPlaying();
     const int stock = Data().RemainDealPile();
