@@ -317,9 +317,16 @@ void DealCardsEventHandler::HandleMoveCardsDeal_Reverse(const DealCardsEvent& ev
     }
     sequence->OnComplete([&shared, taken, zs] {
         shared.tableauLock.UnlockAll();
-        for (const int id : taken) Show(shared.RendererOf(id), false);
-        Land(shared, zs);
-        if (!taken.empty()) Show(shared.RendererOf(taken.back()), true);
+        // An undo unlocks every column when it lands, so a later deal may already have dealt some of these cards
+        // again while this one still flew: only those that still lie in the stock settle there.
+        for (const int id : taken) {
+            for (const CardCollection& pile : shared.SpiderData().dealPiles) {
+                if (!pile.Contains(id)) continue;
+                CardRenderer& card = shared.RendererOf(id);
+                Show(card, id == pile.Last().id);
+                card.SetZ(zs.at(id));
+            }
+        }
     });
     shared.animController.Enqueue(sequence, 0);
 }

@@ -40,14 +40,12 @@ TEST_P(SpiderRandomPlayTest, NothingThatAPlayerDoesBreaksTheTable) {
     EXPECT_THAT(faults, testing::IsEmpty()) << player.Figures();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SpiderRandomPlayTest, testing::Values(RandomGame{1, false}, RandomGame{3, true}),
+// Seed 2 once left a row hidden that a deal had dealt again while its undo still flew back to the stock.
+INSTANTIATE_TEST_SUITE_P(Seeds, SpiderRandomPlayTest,
+                         testing::Values(RandomGame{1, false}, RandomGame{2, true}, RandomGame{3, true}),
                          [](const auto& info) {
                              return fmt::format("{}{}", info.param.adsOn ? "AdsOn" : "AdsOff", info.param.seed);
                          });
-
-// Found by this seed and not yet mended: nine cards of a new deal stay hidden after a new game, an undo in its first
-// frames and a look at the themes. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, SpiderRandomPlayTest, testing::Values(RandomGame{2, true}));
 
 }  // namespace
 }  // namespace Solitaire::Spider
