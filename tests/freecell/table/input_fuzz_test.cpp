@@ -12,6 +12,7 @@
 #include "platform/core/preferences.h"
 #include "shell/boot_rig.h"
 #include "shell/config/level_config.h"
+#include "support/damaged_save.h"
 #include "support/mutations.h"
 
 namespace Solitaire::FreeCell {
@@ -72,21 +73,8 @@ private:
 TEST_F(FreeCellReadingFuzz, ADamagedSavedGameLoadsSoundAndTakesAMoveOrCostsAWarning) {
     const std::string sound = corpus.at(FreeCellGame::kSaveFileName);
     int loaded = 0;
-    Fuzz(400, [&](Mutations& mutations) {
-        Files::Write(folder / FreeCellRig::kFileName, mutations.Mutate(sound));
-        FreeCellRig rig;
-        if (!rig.Load()) {
-            ASSERT_THAT(TakeWarnings(), testing::Not(IsEmpty()));
-            return;
-        }
-        ++loaded;
-        ASSERT_NE(rig.Game().GameState, GameState::NotInitialized);
-        const auto hints = rig.Game().hintScoreDatas;
-        if (!hints.empty()) {
-            ASSERT_TRUE(rig.Send<DragCardAction>(hints.front().subCardCollection, hints.front().toCollectionId));
-        }
-        ASSERT_TRUE(rig.Undo() || hints.empty());
-    });
+    Fuzz(400,
+         [&](Mutations& mutations) { Testing::PlayDamagedSave<FreeCellRig>(*this, mutations.Mutate(sound), loaded); });
     EXPECT_GT(loaded, 0) << "No mutation left a game that loads, so none was played";
 }
 

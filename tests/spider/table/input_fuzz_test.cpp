@@ -20,6 +20,7 @@
 #include "spider/table/replay_solution.h"
 #include "spider/table/spider_boot_jobs.h"
 #include "spider/table/spider_game.h"
+#include "support/damaged_save.h"
 #include "support/mutations.h"
 
 namespace Solitaire::Spider {
@@ -109,21 +110,8 @@ struct SpiderReadingFuzz : BootRig {
 TEST_F(SpiderReadingFuzz, ADamagedSavedGameLoadsSoundAndTakesAMoveOrCostsAWarning) {
     const std::string sound = corpus.at(SpiderGameController::kSaveFileName);
     int loaded = 0;
-    Fuzz(400, [&](Mutations& mutations) {
-        Files::Write(folder / SpiderRig::kFileName, mutations.Mutate(sound));
-        SpiderRig rig;
-        if (!rig.Load()) {
-            ASSERT_THAT(TakeWarnings(), testing::Not(IsEmpty()));
-            return;
-        }
-        ++loaded;
-        ASSERT_NE(rig.Game().GameState, GameState::NotInitialized);
-        const auto hints = rig.Game().hintScoreDatas;
-        if (!hints.empty()) {
-            ASSERT_TRUE(rig.Send<DragCardAction>(hints.front().subCardCollection, hints.front().toCollectionId));
-        }
-        ASSERT_TRUE(rig.Undo() || hints.empty());
-    });
+    Fuzz(400,
+         [&](Mutations& mutations) { Testing::PlayDamagedSave<SpiderRig>(*this, mutations.Mutate(sound), loaded); });
     EXPECT_GT(loaded, 0) << "No mutation left a game that loads, so none was played";
 }
 
