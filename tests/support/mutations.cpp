@@ -91,7 +91,14 @@ bool Mutations::MutateTree(std::string& text) {
     const Json::json_pointer place = places[Below(places.size())];
     switch (Below(5)) {
         case 0: json[place] = Oddity(_random()); break;
-        case 1: std::swap(json[place], json[places[Below(places.size())]]); break;
+        case 1: {
+            // A value swapped into its own inside would hold itself, and never be freed.
+            const Json::json_pointer other = places[Below(places.size())];
+            const std::string a = place.to_string(), b = other.to_string();
+            if (a.starts_with(b) || b.starts_with(a)) return false;
+            std::swap(json[place], json[other]);
+            break;
+        }
         case 2:
             if (place.empty()) return false;
             if (Json& parent = json[place.parent_pointer()]; parent.is_object()) {
