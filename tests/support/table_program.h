@@ -10,9 +10,13 @@
 
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "cardgame/ui/device_screen.h"
 #include "framework/type_collector.h"
+#include "persistence/serialization_binder.h"
+#include "platform/core/files.h"
 #include "platform/scene/camera.h"
 #include "platform/services/local/local_ads_network.h"
 #include "platform/services/local/local_services.h"
@@ -66,6 +70,65 @@ public:
 
     // One line for each thing on screen that the settled game does not agree with.
     virtual std::vector<std::string> PictureVersusGame() const = 0;
+
+    // The best move on offer, played by dragging its run.
+    void PlayHint() {
+        const auto hint = Data().hintScoreDatas.front();
+        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
+        Settle();
+    }
+
+    // The cards of every pile, for comparing two moments of a game.
+    std::vector<std::vector<int>> Piles() const {
+        std::vector<std::vector<int>> piles;
+        for (const auto& [id, pile] : Data().cardCollectionMap) piles.emplace_back(pile->begin(), pile->end());
+        return piles;
+    }
+
+    // A record as its file holds it.
+    template <class T>
+    nlohmann::json Stored(const char* folderName = "DefaultProfile") const {
+        const std::string name = GameCore::SerializationBinder().BindToName(typeid(T));
+        return nlohmann::json::parse(Files::Read(folder / folderName / name));
+    }
+
+    // Two moves, a start afresh from what is on disk, and two undos across it: the moves come back with the game's
+    // figure (its version, or what else the game counts), and then the deal.
+    template <class Figure>
+    void ExpectRestartKeepsTheGameAndItsUndo(Figure figure) {
+        const auto dealt = Piles();
+        PlayHint();
+        PlayHint();
+        const auto played = Piles();
+        const auto counted = figure();
+
+        ReloadTable();
+        Settle();
+        EXPECT_EQ(Piles(), played);
+        EXPECT_EQ(figure(), counted);
+        EXPECT_THAT(PictureVersusGame(), testing::IsEmpty());
+
+        Tap("undo");
+        Settle();
+        Tap("undo");
+        Settle();
+        EXPECT_EQ(Piles(), dealt);
+        EXPECT_THAT(PictureVersusGame(), testing::IsEmpty());
+    }
+
+    // A dealt table that agrees with its picture, and takes its best move.
+    void ExpectPlayable() {
+        RunUntil([&] { return Data().GameState != Solitaire::GameState::NotInitialized; });
+        Settle();
+        ASSERT_THAT(PictureVersusGame(), testing::IsEmpty());
+        const auto hints = Data().hintScoreDatas;
+        if (hints.empty()) return;
+        const int version = Data().Version;
+        DragCard(hints.front().subCardCollection.cardId, hints.front().toCollectionId);
+        Settle();
+        EXPECT_GT(Data().Version, version);
+        EXPECT_THAT(PictureVersusGame(), testing::IsEmpty());
+    }
 
     // Fast play of every kind: drags of legal moves, taps, undos, hints, new games, and the window changing shape in
     // mid-flight. `ownMove` is a touch that only the game has. Every forty rounds, once the cards have landed, the

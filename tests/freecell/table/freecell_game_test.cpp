@@ -30,26 +30,6 @@ public:
         Game().GameHub().Process<NewGameAction>(seed, GameType::Random);
         Settle();
     }
-
-    // The best move on offer, played by dragging its run.
-    void PlayHint() {
-        const HintScoreData hint = Data().hintScoreDatas.front();
-        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
-        Settle();
-    }
-
-    // A record as its file holds it.
-    template <class T>
-    nlohmann::json Stored() const {
-        const std::string name = GameCore::SerializationBinder().BindToName(typeid(T));
-        return nlohmann::json::parse(Files::Read(folder / "DefaultProfile" / name));
-    }
-
-    std::vector<std::vector<int>> Piles() const {
-        std::vector<std::vector<int>> piles;
-        for (const auto& [id, pile] : Data().cardCollectionMap) piles.emplace_back(pile->begin(), pile->end());
-        return piles;
-    }
 };
 
 TEST_F(FreeCellGameTest, AFirstStartDealsAWinnableDealAndSavesIt) {
@@ -142,24 +122,7 @@ TEST_F(FreeCellGameTest, AutomaticMovesSwitchedOffWaitForTheSettingAndResumeAtTh
 TEST_F(FreeCellGameTest, ARestartFindsTheGameAndItsUndo) {
     StartPlaying();
     User().enableAutoMoveCards = false;
-    const auto dealt = Piles();
-    PlayHint();
-    PlayHint();
-    const auto played = Piles();
-    const int version = Data().Version;
-
-    ReloadTable();
-    Settle();
-    EXPECT_EQ(Piles(), played);
-    EXPECT_EQ(Data().Version, version);
-    EXPECT_THAT(PictureVersusGame(), IsEmpty());
-
-    Tap("undo");
-    Settle();
-    Tap("undo");
-    Settle();
-    EXPECT_EQ(Piles(), dealt);
-    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+    ExpectRestartKeepsTheGameAndItsUndo([this] { return Data().Version; });
 }
 
 TEST_F(FreeCellGameTest, ABrokenSaveGivesANewDeal) {

@@ -98,20 +98,6 @@ TEST_F(FreeCellReadingFuzz, DamagedRecordsPreferencesAndConfigurationTextsStartU
 
 class FreeCellProgramFuzz : public FreeCellGame, public testing::WithParamInterface<int> {
 public:
-    // A table that agrees with its picture, and takes a move.
-    void CheckPlayable() {
-        RunUntil([&] { return Data().GameState != GameState::NotInitialized; });
-        Settle();
-        ASSERT_THAT(PictureVersusGame(), IsEmpty());
-        const auto hints = Data().hintScoreDatas;
-        if (hints.empty()) return;
-        const int version = Data().Version;
-        DragCard(hints.front().subCardCollection.cardId, hints.front().toCollectionId);
-        Settle();
-        EXPECT_GT(Data().Version, version);
-        EXPECT_THAT(PictureVersusGame(), IsEmpty());
-    }
-
     const Corpus corpus = ReadCorpus(kCorpusFolder);
 };
 
@@ -119,7 +105,7 @@ TEST_F(FreeCellProgramFuzz, TheUndamagedInputsResumeTheSavedGame) {
     WriteCorpus(folder, corpus);
     Start();
     EXPECT_EQ(Data().seed, Platform::ParseJson(corpus.at(kSaveFileName)).at("seed"));
-    CheckPlayable();
+    ExpectPlayable();
     EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Ignoring"))));
 }
 
@@ -142,7 +128,7 @@ TEST_P(FreeCellProgramFuzz, ADamagedInputStillGivesAPlayableGame) {
         }
     }
     Start();
-    CheckPlayable();
+    ExpectPlayable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, FreeCellProgramFuzz, testing::Range(0, FuzzInputs(6)));

@@ -224,22 +224,13 @@ public:
         }
     }
 
-    // A table that agrees with its picture, and takes a move.
+    // A table that agrees with its picture, and takes a move, once the first start's question is answered.
     void CheckPlayable() {
         if (IsShown("select_difficulty_play")) {
             Tap("1 Suit");
             Tap("select_difficulty_play");
         }
-        RunUntil([&] { return Data().GameState != GameState::NotInitialized; });
-        Settle();
-        ASSERT_THAT(PictureVersusGame(), IsEmpty());
-        const auto hints = Data().hintScoreDatas;
-        if (hints.empty()) return;
-        const int version = Data().Version;
-        DragCard(hints.front().subCardCollection.cardId, hints.front().toCollectionId);
-        Settle();
-        EXPECT_GT(Data().Version, version);
-        EXPECT_THAT(PictureVersusGame(), IsEmpty());
+        ExpectPlayable();
     }
 
     const Corpus corpus = ReadCorpus(kCorpusFolder);

@@ -37,27 +37,6 @@ public:
     }
 
     SpiderUserData& User() const { return Record<SpiderUserData>(); }
-
-    // The best move on offer, played by dragging its run.
-    void PlayHint() {
-        const HintScoreData hint = Data().hintScoreDatas.front();
-        DragCard(hint.subCardCollection.cardId, hint.toCollectionId);
-        Settle();
-    }
-
-    // A record as its file holds it.
-    template <class T>
-    nlohmann::json Stored(const char* folderName) const {
-        const std::string name = GameCore::SerializationBinder().BindToName(typeid(T));
-        return nlohmann::json::parse(Files::Read(folder / folderName / name));
-    }
-
-    // The cards of every pile, for comparing two moments of a game.
-    std::vector<std::vector<int>> Piles() const {
-        std::vector<std::vector<int>> piles;
-        for (const auto& [id, pile] : Data().cardCollectionMap) piles.emplace_back(pile->begin(), pile->end());
-        return piles;
-    }
 };
 
 TEST_F(SpiderGameTest, AFirstStartAsksForTheDifficultyBeforeItDeals) {
@@ -171,24 +150,7 @@ TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
 
 TEST_F(SpiderGameTest, ARestartFindsTheGameAndItsUndo) {
     StartPlaying();
-    const auto dealt = Piles();
-    PlayHint();
-    PlayHint();
-    const auto played = Piles();
-    const int score = Data().score;
-
-    ReloadTable();
-    Settle();
-    EXPECT_EQ(Piles(), played);
-    EXPECT_EQ(Data().score, score);
-    EXPECT_THAT(PictureVersusGame(), IsEmpty());
-
-    Tap("undo");
-    Settle();
-    Tap("undo");
-    Settle();
-    EXPECT_EQ(Piles(), dealt);
-    EXPECT_THAT(PictureVersusGame(), IsEmpty());
+    ExpectRestartKeepsTheGameAndItsUndo([this] { return Data().score; });
 }
 
 // The lines of animations play side by side, so a move may land after a newer turn or a new deal: the label must not
