@@ -2,11 +2,12 @@
 #pragma once
 
 #include "cardgame/game_types.h"
+#include "cardgame/pipeline/last_win.h"
 #include "persistence/data.h"
 
 namespace Solitaire::FreeCell {
 
-class FreeCellUserData final : public GameCore::Data {
+class FreeCellUserData final : public GameCore::Data, public LastWin {
 public:
     GameCore::DataType DataType() const override { return GameCore::DataType::SeparatedProfile; }
 
@@ -16,12 +17,6 @@ public:
     bool enableGameAssistant = true;
     int level = 1;
     int xp = 0;  // within the level
-
-    // Not stored: what the last win brought, on its way to the win dialog.
-    bool isLevelUp = false;
-    int lastLevel = 1;
-    int lastXP = 0;
-    int rewardXP = 0;
 
 private:
     void MapRecord(GameCore::JsonNode& json) override;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "cardgame/game_types.h"
+#include "cardgame/pipeline/last_win.h"
 #include "persistence/data.h"
 
 namespace Solitaire::Spider {
 
-class SpiderUserData final : public GameCore::Data {
+class SpiderUserData final : public GameCore::Data, public LastWin {
 public:
     static constexpr int kSuitsNotChosen = -1;
     static constexpr int kNoTutorial = std::numeric_limits<int>::max();
@@ -26,12 +27,6 @@ public:
     int level = 1;
     int xp = 0;                     // within the level
     std::vector<int> queueMatches;  // shared deals that wait to be played, the next one first
-
-    // Not stored: what the last win brought, on its way to the win dialog.
-    bool isLevelUp = false;
-    int lastLevel = 1;
-    int lastXP = 0;
-    int rewardXP = 0;
 
 private:
     void MapRecord(GameCore::JsonNode& json) override;
