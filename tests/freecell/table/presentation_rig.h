@@ -36,8 +36,7 @@ public:
             shared->foundationPlaceholderTemplate = SpriteTemplate("Foundation", CardDesign::Get().foundation);
             shared->animController.Async = true;
         });
-        // The interface's own start-up may not be there yet; nothing here needs it.
-        for (const std::string& line : TakeExceptions()) EXPECT_THAT(line, testing::HasSubstr("Scaffolding"));
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 
         rig.hub.SetControllerData(shared);
         // The hub hands its game over only when it replaces it, and the set-up reads the piles of the one it has.
