@@ -36,16 +36,7 @@ struct Game {
 };
 
 struct KillTest : Sandbox, WithParamInterface<Game> {
-    KillTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        Files::Write(data / "Preferences.json", R"({"GDPR_Consent": 1})");
-        // Past Spider's first-run question of how many suits.
-        if (GetParam().program == std::string(SPIDER)) {
-            Files::Write(data / "DefaultProfile/Solitaire.Spider.SpiderUserData",
-                         R"({"$type":"Solitaire.Spider.SpiderUserData","numberOfSuit":1,"Version":1})");
-        }
-    }
+    KillTest() { PrepareTableFolder(data, GetParam().program); }
 
     // Every record, the preferences and the save read as JSON; returns the losses booked in the records.
     int CheckRecordsAndCountLosses() const {

@@ -18,10 +18,12 @@ public:
         Lines output;
     };
 
-    // One that hangs is stopped after two minutes.
-    ProgramRun(const Files::Path& folder, const std::string& program, const std::string& arguments) {
-        const std::string command = fmt::format("cd '{}' && echo $$ && exec timeout --foreground 120 '{}' {} 2>&1",
-                                                folder.string(), program, arguments);
+    // One that hangs is stopped after two minutes. The launch is a shell's text that ends in a command that execs what
+    // follows it, so that it can set the scene: limits, or a namespace of its own.
+    ProgramRun(const Files::Path& folder, const std::string& program, const std::string& arguments,
+               const std::string& launch = "exec") {
+        const std::string command = fmt::format("cd '{}' && echo $$ && {} timeout --foreground 120 '{}' {} 2>&1",
+                                                folder.string(), launch, program, arguments);
         _pipe = popen(command.c_str(), "r");
         if (!_pipe || !ReadLine()) throw std::runtime_error("Can not start " + program);
         _process = std::stoi(_output.back());
@@ -81,5 +83,16 @@ private:
     pid_t _process = 0;
     Lines _output;
 };
+
+// A data folder in which a game starts straight at its table: the consent given, and Spider's number of suits chosen.
+inline void PrepareTableFolder(const Files::Path& data, const std::string& program) {
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    Files::Write(data / "Preferences.json", R"({"GDPR_Consent": 1})");
+    if (program == SPIDER) {
+        Files::Write(data / "DefaultProfile/Solitaire.Spider.SpiderUserData",
+                     R"({"$type":"Solitaire.Spider.SpiderUserData","numberOfSuit":1,"Version":1})");
+    }
+}
 
 }  // namespace Testing
