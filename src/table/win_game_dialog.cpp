@@ -143,7 +143,7 @@ void BaseWinGameDialog::LazyInitCells() {
     _defaultLevelAnchorPos = _textLevel->Rect().anchoredPosition;
     _defaultTitleAnchorPos = _textTitle->Rect().anchoredPosition;
 
-    auto turn = Tween::Rotate(_imgHalo->Owner(), -360, 5);
+    auto turn = Tween::Rotate(_imgHalo->Owner(), 360, 5);
     turn->SetEase(Tween::Ease::Linear).SetRelative().SetLoops(Tween::kEndless);
 
     _levelConfig = &Record<LevelConfig>();
@@ -225,7 +225,7 @@ Tween::SequencePtr BaseWinGameDialog::PlayRewardAnimation() {
     _textLevel->SetText(fmt::format("Level {}", gain.lastLevel));
     _textLevel->Rect().anchoredPosition = _defaultLevelAnchorPos;
     _textTitle->Rect().anchoredPosition = _defaultTitleAnchorPos;
-    _textRewardAmount->SetText(fmt::format("+{}", gain.rewardXP));
+    _textRewardAmount->SetText(std::to_string(gain.rewardXP));
     _imgHalo->color = Platform::kClear;
     const glm::vec2 iconAt = OnFlightLayer(_xpIcon->Rect());
     const glm::vec2 rankAt = OnFlightLayer(*_rankTransform);

@@ -65,6 +65,18 @@ TEST_F(UniversalUITest, TheNearestShapesLayoutIsAppliedAndAHiddenCanvasCatchesUp
     EXPECT_EQ(rect.sizeDelta.x, 1920);
 }
 
+TEST_F(UniversalUITest, AShapeWithoutAFiniteRatioIsNeverTheNearest) {
+    const auto bestOf = [](std::vector<ResolutionInfo> infos) {
+        const ResolutionPreset shapes{std::move(infos)};
+        const ResolutionInfo* best = shapes.BestMatchResolution();
+        return best ? best->name : "none";
+    };
+    EXPECT_EQ(bestOf({{"phone", {1080, 1920}}, {"tablet", {1536, 2048}}}), "phone");
+    EXPECT_EQ(bestOf({{"flat", {1080, 0}}, {"blank", {0, 0}}, {"tablet", {1536, 2048}}}), "tablet");
+    EXPECT_EQ(bestOf({{"blank", {0, 0}}, {"flat", {1080, 0}}}), "none");
+    EXPECT_EQ(bestOf({}), "none");
+}
+
 TEST_F(UniversalUITest, ASpacerTakesTheUnsafeBandEvenAfterAFitterHasFailed) {
     using enum SafeAreaPosition;
     Screen::Set({1000, 2400, {{10, 30}, {980, 2300}}});

@@ -1,6 +1,7 @@
 #include "shell/layout/resolution_preset.h"
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/scene/screen.h"
 
@@ -17,8 +18,18 @@ std::shared_ptr<const ResolutionPreset> ResolutionPreset::Load() {
 }
 
 const ResolutionInfo* ResolutionPreset::BestMatchResolution() const {
-    const auto difference = [](const ResolutionInfo& info) { return std::abs(info.ratio() - Screen::Aspect()); };
-    return resolutionInfos.empty() ? nullptr : &*std::ranges::min_element(resolutionInfos, {}, difference);
+    // A shape whose ratio is not a number, or is endless, is never nearer than the largest float.
+    const float screenRatio = Screen::Aspect();
+    const ResolutionInfo* best = nullptr;
+    float bestDifference = std::numeric_limits<float>::max();
+    for (const ResolutionInfo& info : resolutionInfos) {
+        const float difference = std::abs(info.ratio() - screenRatio);
+        if (difference < bestDifference) {
+            best = &info;
+            bestDifference = difference;
+        }
+    }
+    return best;
 }
 
 }  // namespace GameCore::UniversalUI

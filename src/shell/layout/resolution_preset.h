@@ -19,7 +19,7 @@ struct ResolutionInfo {
 struct ResolutionPreset {
     static std::shared_ptr<const ResolutionPreset> Load();
 
-    // The one whose ratio is nearest the screen's, the first among equals. Null when there are none.
+    // The one whose ratio is nearest the screen's, the first among equals. Null when there is none with a finite ratio.
     const ResolutionInfo* BestMatchResolution() const;
 
     void MapFields(JsonNode& json) { json.Field("resolutionInfos", resolutionInfos); }

@@ -1,5 +1,6 @@
 #include "shell/layout/universal_ui.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace GameCore::UniversalUI {
@@ -20,6 +21,7 @@ void UniversalUI::Record(const std::vector<UniElement*>& elements, const Arrange
 
         arrange(resolution);
         for (UniElement* element : elements) set->elementValues.emplace_back(*element).Copy();
+        set->lastSave = std::to_string(Clock::UnixSeconds());
     }
     if (IsEnabled()) OnChanged(DeviceScreen::Orientation);
 }

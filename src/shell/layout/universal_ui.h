@@ -15,6 +15,7 @@ struct UniElementValueSet {
 
     ResolutionInfo resolutionInfo;
     std::vector<UniElementValue> elementValues;
+    std::string lastSave;  // when Record last added to it, in Unix seconds; for whoever reads a recording
 };
 
 class UniversalUI final : public Platform::Component {

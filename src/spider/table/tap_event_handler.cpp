@@ -4,8 +4,9 @@
 namespace Solitaire::Spider {
 
 void TapEventHandler::ResetAll() {
-    Table::TapHandler<SpiderGameSharedData, SpiderUserData, SpiderConstant::kRunRule>::ResetAll();
+    ResetHintCards();
     ResetHintDeal();
+    ResetCardCover();
 }
 
 void TapEventHandler::ResetHintDeal() {

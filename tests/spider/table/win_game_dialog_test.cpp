@@ -1,5 +1,6 @@
 #include "spider/table/win_game_dialog.h"
 
+#include <cmath>
 #include <thread>
 
 #include "cardgame/signals.h"
@@ -102,6 +103,13 @@ TEST_F(WinGameDialogTest, TheCellsShowTheGameAndItsStatistics) {
     EXPECT_EQ(WinPercentageText(1, 3), "33.33%");
 }
 
+TEST_F(WinGameDialogTest, TheHaloTurnsCounterClockwiseOnceEveryFiveSeconds) {
+    Show({});
+    const float before = Find("Halo").localRotation;
+    RunSeconds(1.25);
+    EXPECT_NEAR(std::fmod(Find("Halo").localRotation - before + 360.f, 360.f), 90, 2);
+}
+
 TEST_F(WinGameDialogTest, TheRewardPlaysItsStepsInOrder) {
     struct Case {
         const char* name;
@@ -131,7 +139,7 @@ TEST_F(WinGameDialogTest, TheRewardPlaysItsStepsInOrder) {
         EXPECT_EQ(TextOf("Progress/Level"), c.level);
         EXPECT_EQ(TextOf("Progress/Rank"), c.rank);
         EXPECT_NEAR(Find("Bar/Fill").Find<UI::Image>()->fillAmount, c.fill, 1e-4);
-        EXPECT_EQ(TextOf("Amount/Reward"), fmt::format("+{}", c.gain.rewardXP));
+        EXPECT_EQ(TextOf("Amount/Reward"), std::to_string(c.gain.rewardXP));
         EXPECT_FALSE(IsShown("Flights/Picture")) << "every flying icon is gone";
     }
 }
