@@ -141,7 +141,7 @@ std::string DataSystem::LoadCustomFile(const Data& data, const std::string& file
     return content;
 }
 
-// A folder that cannot be written fails every save: one warning for each file, until it is written again.
+// A failed write leaves the old file whole and the change in memory, where the next save of the record finds it.
 void DataSystem::SaveToFile(const std::string& content, const Files::Path& folderPath, const std::string& fileName) {
     const Files::Path file = folderPath / fileName;
     try {
@@ -151,9 +151,8 @@ void DataSystem::SaveToFile(const std::string& content, const Files::Path& folde
             Log::Info("--- Save file: {}", fileName);
             Files::Write(file, content);
         }
-        if (_failingFiles.erase(file) != 0) Log::Info("{} is saved again", file.string());
     } catch (const std::exception& error) {
-        if (_failingFiles.insert(file).second) Log::Warning("{}; play goes on unsaved", error.what());
+        Log::Warning("{}; play goes on unsaved", error.what());
     }
 }
 

@@ -1,6 +1,5 @@
 // Keeps the one object of each record class. All record files are read once, at start-up; a record without a file is
-// made when it is first asked for. A file that cannot be read or written costs a warning, never the run; one that
-// stays unwritable warns once, until it is written again.
+// made when it is first asked for. A file that cannot be read or written costs a warning, never the run.
 // Main thread only.
 #pragma once
 
@@ -87,7 +86,6 @@ private:
     std::map<std::type_index, std::string> _defaultSerializedString;
     std::map<std::type_index, std::shared_ptr<Data>> _dataMap;
     std::map<DataType, DataList> _groupData;
-    std::set<Files::Path> _failingFiles;
 };
 
 }  // namespace GameCore
