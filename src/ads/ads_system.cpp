@@ -166,8 +166,7 @@ bool AdsSystem::HitInterstitial(const std::string& id, bool dryRun) {
     result = result && ReadyForInterstitial();
 
     if (Application::IsDebugBuild()) LogHit(*placement, result);
-    // With ads off nothing has been counted, and every turn would rewrite the file for nothing.
-    if (!dryRun && _isInitialized) Preferences::Save();
+    if (!dryRun) Preferences::Save();
     return result;
 }
 

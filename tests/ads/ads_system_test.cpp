@@ -12,14 +12,14 @@ using namespace Solitaire;
 
 using AdsSystemTest = ScriptedAdsRig;
 
-TEST_F(AdsSystemTest, SwitchedOffItTouchesNeitherTheNetworkNorThePreferences) {
+TEST_F(AdsSystemTest, SwitchedOffItTouchesNoNetworkAndCountsNothingThoughAHitSavesTheStore) {
     Application::SetDebugBuild(true);
     BootWith(AdsText{.enable = false, .newGame = Condition("Placement", "hitCount", 1)});
     EXPECT_FALSE(Ads().HitAndShowInterstitial("new_game", nullptr));
     EXPECT_FALSE(Ads().CanShowRewardedVideo());
     EXPECT_THAT(network.completions, IsEmpty());
     EXPECT_EQ(Preferences::GetInt("Ads_Placement_TotalHit_new_game"), 0);
-    EXPECT_THAT(Files::List(folder), IsEmpty());
+    EXPECT_EQ(Files::Read(folder / "Preferences.json"), "{}");
     EXPECT_THAT(TakeLog(Log::Level::Info), Contains(EndsWith("Enable: True\nAdapter: Not Found\n\nCan show => False")));
 
     // The tables decide by this whether to offer a solution.

@@ -14,6 +14,9 @@
 #include "spider/rules/solved_matches_data.h"
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
+#include "spider/table/replay_game_controller.h"
+#include "spider/table/spider_dialogs.h"
+#include "spider/table/spider_ui_controller.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -146,6 +149,45 @@ TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
     Settle();
     EXPECT_NE(Data().seed, seed);
     EXPECT_EQ(Record<StatisticsData>().oneSuit.gamesLost, lost + 1);
+}
+
+// Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off
+// as shipped the solution comes without a video. Any other deal is only asked about.
+TEST_F(SpiderGameTest, TheQuestionOffersTheSolutionOfAStoredDealOnly) {
+    StartPlaying();
+    const int seed = Data().seed;
+    ASSERT_TRUE(Record<SolvedMatchesData>().Has(seed));
+    PlayHint();
+    Tap("new_game");
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsShown("view_solution_bottom_watchad"));
+    EXPECT_EQ(TextOf("Standard dialog/Text"), "Quitting the game or restarting counts as a loss in statistics.");
+
+    Tap("view_solution_bottom_watchad");
+    RunUntil([&] {
+        const auto* replay = world.Find<SpiderReplayGameController>();
+        return replay && replay->HasDealt();
+    });
+    EXPECT_FALSE(IsShown("dialog_accept"));
+    EXPECT_FALSE(Game().SharedData().uiController->watchAdBottomDialog->IsShow());
+    EXPECT_TRUE(Data().unlockSolution);
+    EXPECT_EQ(Data().seed, seed);
+    world.Find<SpiderReplayGameController>()->OnQuit();
+    RunUntil([&] { return world.Find<SpiderReplayGameController>() == nullptr; });
+
+    Game().NewGame(40'000'001);
+    ASSERT_FALSE(Record<SolvedMatchesData>().Has(Data().seed));
+    Settle();
+    PlayHint();
+    Tap("new_game");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("dialog_accept"));
+    EXPECT_FALSE(IsShown("view_solution_bottom_watchad"));
+    EXPECT_EQ(TextOf("Standard dialog/Text"),
+              "Are you sure you want to quit this game?\nThis custom game will not count toward your statistics.");
+    Tap("dialog_cancel");
+    RunSeconds(0.5);
+    EXPECT_EQ(Data().seed, 40'000'001);
 }
 
 TEST_F(SpiderGameTest, ARestartFindsTheGameAndItsUndo) {
