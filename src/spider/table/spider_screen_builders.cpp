@@ -137,9 +137,11 @@ SpiderWatchAdBottomDialog& SpiderWatchAdBottomDialog::Build(Object& root) {
     root.Add<UI::RectTransform>();
     auto& dialog = root.Add<SpiderWatchAdBottomDialog>();
 
-    // It rests on the bottom edge, with its margins inside it.
+    // It rests on the bottom bar, with its margins inside it, so that the bar's captions are not cut off beneath it.
     Object& banner = Column(root, "Panel", {.padding = Padding::All(kMargin)});
-    RectOf(banner).Dock(0, 0).maxSize.x = 520;
+    UI::RectTransform& bannerRect = RectOf(banner).Dock(0, 0);
+    bannerRect.maxSize.x = 520;
+    bannerRect.anchoredPosition.y = kBarHeight + kGap - kMargin;
     banner.Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::PreferredSize);
     dialog._canvasGroupPanel = &banner.Add<UI::CanvasGroup>();
     banner.SetActive(false);
