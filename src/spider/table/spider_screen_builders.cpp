@@ -96,7 +96,8 @@ SelectDifficultyDialog& SelectDifficultyDialog::Build(Object& root) {
 
     Object& help = Column(panel, "How to play", {kGap});
     dialog._howToPlayPanel = &help;
-    Object& header = Row(help, "Header", {kGap, {.left = kTouchSize}});
+    // The padding on the left matches the close button and its gap on the right, so that the title is centred.
+    Object& header = Row(help, "Header", {kGap, {.left = kTouchSize + kGap}});
     dialog._howToPlayTitle = &Label(header, "Title", "", Centred(Tinted(Heading(), Colors().quietInk)));
     Wishes(dialog._howToPlayTitle->Owner()).width.flexible = 1;
     IconButton(header, "select_difficulty_howtoplay_close", "close")
