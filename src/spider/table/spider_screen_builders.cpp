@@ -96,7 +96,8 @@ SelectDifficultyDialog& SelectDifficultyDialog::Build(Object& root) {
 
     Object& help = Column(panel, "How to play", {kGap});
     dialog._howToPlayPanel = &help;
-    Object& header = Row(help, "Header", {kGap, {.left = kTouchSize}});
+    // The padding on the left matches the close button and its gap on the right, so that the title is centred.
+    Object& header = Row(help, "Header", {kGap, {.left = kTouchSize + kGap}});
     dialog._howToPlayTitle = &Label(header, "Title", "", Centred(Tinted(Heading(), Colors().quietInk)));
     Wishes(dialog._howToPlayTitle->Owner()).width.flexible = 1;
     IconButton(header, "select_difficulty_howtoplay_close", "close")
@@ -137,9 +138,11 @@ SpiderWatchAdBottomDialog& SpiderWatchAdBottomDialog::Build(Object& root) {
     root.Add<UI::RectTransform>();
     auto& dialog = root.Add<SpiderWatchAdBottomDialog>();
 
-    // It rests on the bottom edge, with its margins inside it.
+    // It rests on the bottom bar, with its margins inside it, so that the bar's captions are not cut off beneath it.
     Object& banner = Column(root, "Panel", {.padding = Padding::All(kMargin)});
-    RectOf(banner).Dock(0, 0).maxSize.x = 520;
+    UI::RectTransform& bannerRect = RectOf(banner).Dock(0, 0);
+    bannerRect.maxSize.x = 520;
+    bannerRect.anchoredPosition.y = kBarHeight + kGap - kMargin;
     banner.Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::PreferredSize);
     dialog._canvasGroupPanel = &banner.Add<UI::CanvasGroup>();
     banner.SetActive(false);
