@@ -19,6 +19,7 @@ SDL_BlendMode BlendMode(const Quad& quad, bool isOpaque) {
 
 void Painter::Paint(const Platform::Picture& picture) {
     _height = picture.size.y;
+    _textures.Prepare(picture);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 255);
     SDL_RenderClear(&_renderer);
 

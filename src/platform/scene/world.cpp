@@ -107,6 +107,7 @@ void World::RunFrame(const std::function<void()>& draw) {
 void World::Draw(Picture& picture) {
     picture.size = Screen::Size();
     picture.quads.clear();
+    picture.outOfSight.clear();
     for (const auto& root : _roots) DrawTree(*root, picture);
     std::ranges::stable_sort(picture.quads, std::greater(), &Quad::depth);
 }

@@ -1,0 +1,85 @@
+#include "platform/desktop/raster_pool.h"
+
+#include <algorithm>
+
+#include "platform/desktop/rasteriser.h"
+
+namespace Desktop {
+namespace {
+
+RasterPool::Raster Draw(const Platform::Artwork& artwork) {
+    RasterPool::Raster raster;
+    try {
+        raster.surface = Rasterise(artwork);
+        raster.isOpaque = IsOpaque(*raster.surface);
+    } catch (...) {
+        raster.error = std::current_exception();
+    }
+    return raster;
+}
+
+}  // namespace
+
+RasterPool::RasterPool(int threads) {
+    for (int i = 0; i < threads; ++i) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+// The threads are told to stop and joined as they go, before the queue that they wait on.
+RasterPool::~RasterPool() = default;
+
+void RasterPool::Request(const Platform::Artwork& artwork) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (std::ranges::find(_queue, artwork) != _queue.end() || _underWay.contains(artwork) ||
+            _done.contains(artwork)) {
+            return;
+        }
+        _queue.push_back(artwork);
+    }
+    _queued.notify_one();
+}
+
+bool RasterPool::HasRequested(const Platform::Artwork& artwork) const {
+    const std::lock_guard lock(_mutex);
+    return std::ranges::find(_queue, artwork) != _queue.end() || _underWay.contains(artwork) || _done.contains(artwork);
+}
+
+RasterPool::Raster RasterPool::Take(const Platform::Artwork& artwork) {
+    {
+        std::unique_lock lock(_mutex);
+        if (const auto queued = std::ranges::find(_queue, artwork); queued != _queue.end()) {
+            _queue.erase(queued);
+        } else if (_underWay.contains(artwork) || _done.contains(artwork)) {
+            _finished.wait(lock, [&] { return _done.contains(artwork); });
+            return std::move(_done.extract(artwork).mapped());
+        }
+    }
+    return Draw(artwork);
+}
+
+std::vector<std::pair<Platform::Artwork, RasterPool::Raster>> RasterPool::TakeFinished() {
+    std::vector<std::pair<Platform::Artwork, Raster>> finished;
+    const std::lock_guard lock(_mutex);
+    while (!_done.empty()) {
+        auto node = _done.extract(_done.begin());
+        finished.emplace_back(std::move(node.key()), std::move(node.mapped()));
+    }
+    return finished;
+}
+
+void RasterPool::Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_queued.wait(lock, stop, [&] { return !_queue.empty(); })) {
+        const Platform::Artwork artwork = _queue.front();
+        _queue.pop_front();
+        _underWay.insert(artwork);
+        lock.unlock();
+        Raster raster = Draw(artwork);
+        lock.lock();
+        _underWay.erase(artwork);
+        _done.emplace(artwork, std::move(raster));
+        _finished.notify_all();
+    }
+}
+
+}  // namespace Desktop
