@@ -45,15 +45,21 @@ bool RasterPool::HasRequested(const Platform::Artwork& artwork) const {
 }
 
 RasterPool::Raster RasterPool::Take(const Platform::Artwork& artwork) {
-    {
-        std::unique_lock lock(_mutex);
-        if (const auto queued = std::ranges::find(_queue, artwork); queued != _queue.end()) {
-            _queue.erase(queued);
-        } else if (_underWay.contains(artwork) || _done.contains(artwork)) {
-            _finished.wait(lock, [&] { return _done.contains(artwork); });
-            return std::move(_done.extract(artwork).mapped());
+    std::unique_lock lock(_mutex);
+    if (const auto queued = std::ranges::find(_queue, artwork); queued != _queue.end()) {
+        _queue.erase(queued);
+    } else if (_underWay.contains(artwork) || _done.contains(artwork)) {
+        // Rather than idle, the caller draws what is still queued.
+        while (!_done.contains(artwork)) {
+            if (_queue.empty()) {
+                _finished.wait(lock, [&] { return _done.contains(artwork) || !_queue.empty(); });
+            } else {
+                DrawNext(lock);
+            }
         }
+        return std::move(_done.extract(artwork).mapped());
     }
+    lock.unlock();
     return Draw(artwork);
 }
 
@@ -69,17 +75,19 @@ std::vector<std::pair<Platform::Artwork, RasterPool::Raster>> RasterPool::TakeFi
 
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_queued.wait(lock, stop, [&] { return !_queue.empty(); })) {
-        const Platform::Artwork artwork = _queue.front();
-        _queue.pop_front();
-        _underWay.insert(artwork);
-        lock.unlock();
-        Raster raster = Draw(artwork);
-        lock.lock();
-        _underWay.erase(artwork);
-        _done.emplace(artwork, std::move(raster));
-        _finished.notify_all();
-    }
+    while (_queued.wait(lock, stop, [&] { return !_queue.empty(); })) DrawNext(lock);
+}
+
+void RasterPool::DrawNext(std::unique_lock<std::mutex>& lock) {
+    const Platform::Artwork artwork = _queue.front();
+    _queue.pop_front();
+    _underWay.insert(artwork);
+    lock.unlock();
+    Raster raster = Draw(artwork);
+    lock.lock();
+    _underWay.erase(artwork);
+    _done.emplace(artwork, std::move(raster));
+    _finished.notify_all();
 }
 
 }  // namespace Desktop

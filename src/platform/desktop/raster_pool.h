@@ -42,6 +42,8 @@ public:
 
 private:
     void Work(const std::stop_token& stop);
+    // The first in the queue, with the lock held on entry and on return but not while drawing.
+    void DrawNext(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _queued;
