@@ -77,6 +77,8 @@ void World::ForEachEnabled(Call call) {
 }
 
 void World::GreetNewcomers() {
+    // A still table has none, and hundreds of components to look through.
+    if (!std::exchange(_hasNewcomers, false)) return;
     ForEachEnabled([](Component& component) {
         if (!std::exchange(component._hasHadFirstFrame, true)) component.OnFirstFrame();
     });
