@@ -101,6 +101,27 @@ Picture PictureOf(const std::vector<Quad>& quads) {
 
 using PainterTest = Testing::Sandbox;
 
+// What is left out of the picture is noted for drawing ahead, but does not make two pictures look different.
+TEST_F(PainterTest, ArtOutOfSightIsNotedButNotShown) {
+    const Artwork card{Sprite::Load("cards/backs/royal"), 40, 60};
+    const Box onScreen{{10, 10}, {50, 70}};
+    const Box below{{10, -80}, {50, -20}};
+    Picture picture;
+    picture.size = kSize;
+    picture.Add({.content = card, .box = onScreen});
+    picture.Add({.content = card, .box = below});
+    picture.Add({.content = card, .box = onScreen, .tint = kClear});
+    picture.Add({.content = card, .box = onScreen, .clip = {{100, 100}, {120, 120}}});
+    picture.Add({.content = Solid{}, .box = below});
+    EXPECT_EQ(picture.quads.size(), 1);
+    EXPECT_EQ(picture.outOfSight, std::vector(3, card));
+
+    Picture same;
+    same.size = kSize;
+    same.Add({.content = card, .box = onScreen});
+    EXPECT_EQ(picture, same);
+}
+
 // Painting only where the picture has changed leaves the very pixels that painting it all afresh would.
 TEST_F(PainterTest, AMendedPictureIsTheWholePictureToThePixel) {
     Typeface typeface;
