@@ -38,8 +38,10 @@ using RasterPoolThreadsTest = Testing::Sandbox;
 TEST_F(RasterPoolThreadsTest, WhatIsTakenIsWhatTheRasteriserDraws) {
     const std::vector<Artwork> artworks = SomeArtworks();
     RasterPool pool(2);
-    for (const Artwork& artwork : artworks) pool.Request(artwork);
-    pool.Request(artworks.front());
+    for (size_t i = 0; i < artworks.size(); ++i) {
+        pool.Request(artworks[i], i % 2 ? RasterPool::Need::Now : RasterPool::Need::Ahead);
+    }
+    pool.Request(artworks.front(), RasterPool::Need::Now);
 
     for (auto artwork = artworks.rbegin(); artwork != artworks.rend(); ++artwork) {
         const RasterPool::Raster raster = pool.Take(*artwork);
@@ -55,7 +57,7 @@ TEST_F(RasterPoolThreadsTest, WhatIsTakenIsWhatTheRasteriserDraws) {
 TEST_F(RasterPoolThreadsTest, WhatIsDoneIsHandedOverOnceAndThenForgotten) {
     const std::vector<Artwork> artworks = SomeArtworks();
     RasterPool pool(3);
-    for (const Artwork& artwork : artworks) pool.Request(artwork);
+    for (const Artwork& artwork : artworks) pool.Request(artwork, RasterPool::Need::Ahead);
 
     std::vector<Artwork> finished;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

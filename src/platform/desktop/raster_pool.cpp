@@ -27,34 +27,39 @@ RasterPool::RasterPool(int threads) {
 // The threads are told to stop and joined as they go, before the queue that they wait on.
 RasterPool::~RasterPool() = default;
 
-void RasterPool::Request(const Platform::Artwork& artwork) {
+void RasterPool::Request(const Platform::Artwork& artwork, Need need) {
     {
         const std::lock_guard lock(_mutex);
-        if (std::ranges::find(_queue, artwork) != _queue.end() || _underWay.contains(artwork) ||
-            _done.contains(artwork)) {
+        if (std::ranges::find(_now, artwork) != _now.end() || _underWay.contains(artwork) || _done.contains(artwork)) {
             return;
         }
-        _queue.push_back(artwork);
+        const auto ahead = std::ranges::find(_ahead, artwork);
+        if (ahead != _ahead.end()) {
+            if (need == Need::Ahead) return;
+            _ahead.erase(ahead);
+        }
+        (need == Need::Now ? _now : _ahead).push_back(artwork);
     }
     _queued.notify_one();
 }
 
 bool RasterPool::HasRequested(const Platform::Artwork& artwork) const {
     const std::lock_guard lock(_mutex);
-    return std::ranges::find(_queue, artwork) != _queue.end() || _underWay.contains(artwork) || _done.contains(artwork);
+    return IsQueued(artwork) || _underWay.contains(artwork) || _done.contains(artwork);
 }
 
 RasterPool::Raster RasterPool::Take(const Platform::Artwork& artwork) {
     std::unique_lock lock(_mutex);
-    if (const auto queued = std::ranges::find(_queue, artwork); queued != _queue.end()) {
-        _queue.erase(queued);
+    if (IsQueued(artwork)) {
+        std::erase(_now, artwork);
+        std::erase(_ahead, artwork);
     } else if (_underWay.contains(artwork) || _done.contains(artwork)) {
-        // Rather than idle, the caller draws what is still queued.
+        // Rather than idle, the caller draws what else the frame needs.
         while (!_done.contains(artwork)) {
-            if (_queue.empty()) {
-                _finished.wait(lock, [&] { return _done.contains(artwork) || !_queue.empty(); });
+            if (_now.empty()) {
+                _finished.wait(lock, [&] { return _done.contains(artwork) || !_now.empty(); });
             } else {
-                DrawNext(lock);
+                DrawNext(_now, lock);
             }
         }
         return std::move(_done.extract(artwork).mapped());
@@ -75,12 +80,14 @@ std::vector<std::pair<Platform::Artwork, RasterPool::Raster>> RasterPool::TakeFi
 
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_queued.wait(lock, stop, [&] { return !_queue.empty(); })) DrawNext(lock);
+    while (_queued.wait(lock, stop, [&] { return !_now.empty() || !_ahead.empty(); })) {
+        DrawNext(_now.empty() ? _ahead : _now, lock);
+    }
 }
 
-void RasterPool::DrawNext(std::unique_lock<std::mutex>& lock) {
-    const Platform::Artwork artwork = _queue.front();
-    _queue.pop_front();
+void RasterPool::DrawNext(std::deque<Platform::Artwork>& queue, std::unique_lock<std::mutex>& lock) {
+    const Platform::Artwork artwork = queue.front();
+    queue.pop_front();
     _underWay.insert(artwork);
     lock.unlock();
     Raster raster = Draw(artwork);
@@ -88,6 +95,10 @@ void RasterPool::DrawNext(std::unique_lock<std::mutex>& lock) {
     _underWay.erase(artwork);
     _done.emplace(artwork, std::move(raster));
     _finished.notify_all();
+}
+
+bool RasterPool::IsQueued(const Platform::Artwork& artwork) const {
+    return std::ranges::find(_now, artwork) != _now.end() || std::ranges::find(_ahead, artwork) != _ahead.end();
 }
 
 }  // namespace Desktop

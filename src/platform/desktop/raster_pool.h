@@ -29,12 +29,15 @@ public:
     RasterPool(const RasterPool&) = delete;
     RasterPool& operator=(const RasterPool&) = delete;
 
-    // Queues it, unless it is queued, under way or done already.
-    void Request(const Platform::Artwork& artwork);
+    // What the frame being painted shows is drawn before what is wanted only ahead of need.
+    enum class Need { Now, Ahead };
+
+    // Queues it, unless it is queued, under way or done already. One wanted ahead that is now needed moves up.
+    void Request(const Platform::Artwork& artwork, Need need);
     bool HasRequested(const Platform::Artwork& artwork) const;
 
-    // Its raster, now: one still in the queue is drawn by the caller, one under way is waited for, and one never asked
-    // for is drawn here as well. The pool then forgets it.
+    // Its raster, now: one still in the queue is drawn by the caller, one under way is waited for while the caller
+    // draws others that are needed now, and one never asked for is drawn here as well. The pool then forgets it.
     Raster Take(const Platform::Artwork& artwork);
 
     // Those that are done, which the pool then forgets.
@@ -43,12 +46,14 @@ public:
 private:
     void Work(const std::stop_token& stop);
     // The first in the queue, with the lock held on entry and on return but not while drawing.
-    void DrawNext(std::unique_lock<std::mutex>& lock);
+    void DrawNext(std::deque<Platform::Artwork>& queue, std::unique_lock<std::mutex>& lock);
+    bool IsQueued(const Platform::Artwork& artwork) const;
 
     mutable std::mutex _mutex;
     std::condition_variable_any _queued;
     std::condition_variable _finished;
-    std::deque<Platform::Artwork> _queue;
+    std::deque<Platform::Artwork> _now;
+    std::deque<Platform::Artwork> _ahead;
     std::set<Platform::Artwork> _underWay;
     std::map<Platform::Artwork, Raster> _done;
     std::vector<std::jthread> _threads;

@@ -48,9 +48,9 @@ void TextureCache::Prepare(const Platform::Picture& picture) {
     for (const Platform::Quad& quad : picture.quads) {
         const auto* artwork = std::get_if<Artwork>(&quad.content);
         if (!artwork) continue;
-        if (IsDue(*artwork)) _pool.Request(*artwork);
+        if (IsDue(*artwork)) _pool.Request(*artwork, RasterPool::Need::Now);
         if (IsSlow(*artwork) && !_artworks.contains(*artwork) && !NearestTo(*artwork) && IsDue(SketchOf(*artwork))) {
-            _pool.Request(SketchOf(*artwork));
+            _pool.Request(SketchOf(*artwork), RasterPool::Need::Now);
         }
     }
     // Kept for when they come into view.
@@ -58,7 +58,7 @@ void TextureCache::Prepare(const Platform::Picture& picture) {
         if (const auto known = _artworks.find(artwork); known != _artworks.end()) {
             Use(known->second);
         } else if (HasSize(artwork) && !IsSlow(artwork)) {
-            _pool.Request(artwork);
+            _pool.Request(artwork, RasterPool::Need::Ahead);
         }
     }
 }
@@ -76,7 +76,7 @@ const TextureCache::Entry& TextureCache::Get(const Artwork& artwork) {
         const bool isRipe = _frame >= wish.ripeAt;
         if (isRipe && IsSlow(artwork) && !_slowArtwork) {
             _slowArtwork = artwork;
-            _pool.Request(artwork);
+            _pool.Request(artwork, RasterPool::Need::Ahead);
         }
         if (!isRipe || IsSlow(artwork)) return standIn ? *standIn : Get(SketchOf(artwork));
         _wanted.erase(artwork);
