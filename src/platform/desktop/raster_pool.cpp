@@ -20,7 +20,7 @@ RasterPool::Raster Draw(const Platform::Artwork& artwork) {
 
 }  // namespace
 
-RasterPool::RasterPool(int threads) {
+RasterPool::RasterPool(int threads) : _format(Checked(SDL_AllocFormat(kRasterFormat), "describe a pixel format")) {
     for (int i = 0; i < threads; ++i) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 

@@ -49,6 +49,9 @@ private:
     void DrawNext(std::deque<Platform::Artwork>& queue, std::unique_lock<std::mutex>& lock);
     bool IsQueued(const Platform::Artwork& artwork) const;
 
+    // SDL shares one description of a pixel format among the surfaces of it, made by whichever thread asks first and
+    // guarded by a lock that the thread sanitizer cannot see. Made here, before the threads start, it is not theirs.
+    Owned<SDL_PixelFormat, SDL_FreeFormat> _format;
     mutable std::mutex _mutex;
     std::condition_variable_any _queued;
     std::condition_variable _finished;
