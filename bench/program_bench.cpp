@@ -53,9 +53,9 @@ BENCHMARK_CAPTURE(SlowestFrames, spider, std::string("spider"))->Iterations(1)->
 BENCHMARK_CAPTURE(SlowestFrames, freecell, std::string("freecell"))->Iterations(1)->Unit(benchmark::kSecond);
 
 // From the moment the program is started to the painted frame of the landed table, over a copy of the saved game
-// each time; then the still table.
+// each time; then the still table, and the longest time between frames in its loop while the themes sheet first opens.
 void StartToRestoredTable(benchmark::State& state, const std::string& game) {
-    double slowest = 0, mostOfACore = 0, peak = 0;
+    double slowest = 0, mostOfACore = 0, peak = 0, themesGap = 0;
     try {
         const Session& session = SessionOf(game);
         const std::filesystem::path folder = Bench::ScratchFolder() / (game + "-started");
@@ -74,6 +74,7 @@ void StartToRestoredTable(benchmark::State& state, const std::string& game) {
             slowest = std::max(slowest, seconds);
             mostOfACore = std::max(mostOfACore, figures.at("still.core_percent"));
             peak = std::max(peak, figures.at("peak_mb"));
+            themesGap = std::max(themesGap, figures.at("themes_sheet.longest_gap_ms"));
             state.counters["frames/s"] = figures.at("still.frames_per_second");
         }
     } catch (const std::exception& error) {
@@ -82,6 +83,7 @@ void StartToRestoredTable(benchmark::State& state, const std::string& game) {
     state.counters["slowest_ms"] = 1000 * slowest;
     state.counters["still_%core"] = mostOfACore;
     state.counters["peak_MB"] = peak;
+    state.counters["themes_gap_ms"] = themesGap;
 }
 BENCHMARK_CAPTURE(StartToRestoredTable, spider, std::string("spider"))
     ->Iterations(3)

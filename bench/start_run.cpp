@@ -1,6 +1,8 @@
 // A game's own start-up and loop, as its program runs them, over a data folder that holds a saved game. A watcher
 // notes the moment that the restored table has landed and been painted, lets the table settle for a second, and then
-// counts the processor time of every thread while the table stands still for a few seconds more.
+// counts the processor time of every thread while the table stands still for a few seconds more. Last it opens the
+// themes sheet, and notes the longest time between two frames while it slides in: in the paced loop, work that other
+// threads do ahead of need has the time that it has in play.
 
 #include <chrono>
 #include <iostream>
@@ -15,6 +17,8 @@
 #include "freecell/table/freecell_game_controller.h"
 #include "freecell/table/freecell_scene.h"
 #include "platform/core/clock.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/rect_transform.h"
 #include "program_runs.h"
 #include "spider/rules/spider_types.h"
 #include "spider/solver/solver_commands.h"
@@ -30,9 +34,32 @@ using namespace Solitaire;
 
 constexpr double kSettlingSeconds = 1;
 constexpr double kStillSeconds = 5;
+constexpr double kSlidingSeconds = 1;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const Object* Named(const Object& object, const std::string& name) {
+    if (object.name == name && object.IsActive()) return &object;
+    for (const auto& child : object.Children()) {
+        if (const Object* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// As a quick click of the mouse on the middle of the object.
+void Click(const std::string& name) {
+    const Object* target = nullptr;
+    for (const auto& root : Platform::World::Current().Roots()) target = target ? target : Named(*root, name);
+    if (!target) throw std::runtime_error("No " + name + " to click");
+    const glm::vec2 middle = Platform::UI::RectTransform::Of(*target).OnScreen().box.Centre();
+    const int x = static_cast<int>(middle.x);
+    const int y = static_cast<int>(Screen::Size().y - middle.y);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+        SDL_PushEvent(&event);
+    }
 }
 
 double ProcessorSeconds() {
@@ -74,6 +101,16 @@ public:
                 std::cout << "still.core_percent " << 100 * (ProcessorSeconds() - _processorSince) / seconds
                           << "\nstill.frames_per_second " << (Clock::FrameCount() - _framesSince) / seconds
                           << std::endl;
+                Click("theme");
+                _phase = Phase::OpeningThemes;
+                _since = _lastFrame = Now();
+                return;
+            }
+            case Phase::OpeningThemes: {
+                const double now = Now();
+                _longestGap = std::max(_longestGap, now - std::exchange(_lastFrame, now));
+                if (now - _since < kSlidingSeconds) return;
+                std::cout << "themes_sheet.longest_gap_ms " << 1000 * _longestGap << std::endl;
                 SDL_Event quit{.type = SDL_QUIT};
                 SDL_PushEvent(&quit);
                 _phase = Phase::Done;
@@ -84,10 +121,12 @@ public:
     }
 
 private:
-    enum class Phase { Restoring, Settling, Still, Done };
+    enum class Phase { Restoring, Settling, Still, OpeningThemes, Done };
 
     Phase _phase = Phase::Restoring;
     double _since = 0;
+    double _lastFrame = 0;
+    double _longestGap = 0;
     double _processorSince = 0;
     int64_t _framesSince = 0;
 };

@@ -159,8 +159,12 @@ void PlayFreeCell(const std::filesystem::path& saveTo) {
     Moments moments(game);
     game.Resize(kWindow.x, kWindow.y);
 
+    // As in Spider, the start-up's frames are not the deal's.
     moments.Begin();
     game.Start();
+    moments.End("start_up");
+
+    moments.Begin();
     game.Settle();
     moments.End("first_deal");
 

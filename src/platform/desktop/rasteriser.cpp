@@ -33,7 +33,7 @@ Surface Draw(const Platform::Sprite& sprite, glm::ivec2 size) {
     const std::string svg = Resized(sprite.Svg(), size);
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(svg.data(), svg.size()));
     const Surface drawn(Checked(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y), "draw " + sprite.Name()));
-    return Surface(Checked(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert a picture"));
+    return Surface(Checked(SDL_ConvertSurfaceFormat(drawn.get(), kRasterFormat, 0), "convert a picture"));
 }
 
 // For each of `length` pixels, which of `source` it copies when both margins keep their size.

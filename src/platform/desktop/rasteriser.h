@@ -6,6 +6,8 @@
 
 namespace Desktop {
 
+inline constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Exactly as large as asked for, in ARGB with straight alpha.
 Surface Rasterise(const Platform::Artwork& artwork);
 

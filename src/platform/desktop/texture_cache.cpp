@@ -1,7 +1,9 @@
 #include "platform/desktop/texture_cache.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/core/log.h"
-#include "platform/desktop/rasteriser.h"
 
 namespace Desktop {
 namespace {
@@ -28,10 +30,43 @@ Artwork SketchOf(Artwork artwork) {
     return artwork;
 }
 
+bool HasSize(const Artwork& artwork) {
+    return artwork.width > 0 && artwork.height > 0;
+}
+
+// The main thread draws too while it waits.
+int HelpingThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer, Typeface& typeface)
+    : _renderer(renderer), _typeface(typeface), _pool(HelpingThreads()) {}
+
+void TextureCache::Prepare(const Platform::Picture& picture) {
+    for (const Platform::Quad& quad : picture.quads) {
+        const auto* artwork = std::get_if<Artwork>(&quad.content);
+        if (!artwork) continue;
+        if (IsDue(*artwork)) _pool.Request(*artwork, RasterPool::Need::Now);
+        if (IsSlow(*artwork) && !_artworks.contains(*artwork) && !NearestTo(*artwork) && IsDue(SketchOf(*artwork))) {
+            _pool.Request(SketchOf(*artwork), RasterPool::Need::Now);
+        }
+    }
+    // Kept for when they come into view.
+    for (const Artwork& artwork : picture.outOfSight) {
+        if (const auto known = _artworks.find(artwork); known != _artworks.end()) {
+            Use(known->second);
+        } else if (HasSize(artwork) && !IsSlow(artwork)) {
+            _pool.Request(artwork, RasterPool::Need::Ahead);
+        }
+    }
+}
 
 const TextureCache::Entry& TextureCache::Get(const Artwork& artwork) {
     if (const auto known = _artworks.find(artwork); known != _artworks.end()) return Use(known->second);
+    if (!HasSize(artwork)) return Use(_artworks[artwork]);
+    if (!IsSlow(artwork) && _pool.HasRequested(artwork)) return Keep(artwork, _pool.Take(artwork));
 
     const Entry* standIn = StandInFor(artwork);
     if (standIn || IsSlow(artwork)) {
@@ -39,14 +74,14 @@ const TextureCache::Entry& TextureCache::Get(const Artwork& artwork) {
         Wish& wish = _wanted.try_emplace(artwork, Wish{ripeAt, _frame}).first->second;
         wish.last = _frame;
         const bool isRipe = _frame >= wish.ripeAt;
-        if (isRipe && IsSlow(artwork) && !_slowSurface.valid()) {
+        if (isRipe && IsSlow(artwork) && !_slowArtwork) {
             _slowArtwork = artwork;
-            _slowSurface = std::async(std::launch::async, Rasterise, artwork);
+            _pool.Request(artwork, RasterPool::Need::Ahead);
         }
         if (!isRipe || IsSlow(artwork)) return standIn ? *standIn : Get(SketchOf(artwork));
         _wanted.erase(artwork);
     }
-    return Keep(artwork, [&] { return Rasterise(artwork); });
+    return Keep(artwork, _pool.Take(artwork));
 }
 
 const TextureCache::Entry& TextureCache::Get(const Platform::Lettering& lettering) {
@@ -63,8 +98,9 @@ const TextureCache::Entry& TextureCache::Get(const Platform::Lettering& letterin
 
 void TextureCache::EndFrame() {
     std::erase_if(_wanted, [&](const auto& wanted) { return wanted.second.last < _frame; });
-    if (_slowSurface.valid() && _slowSurface.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Keep(_slowArtwork, [&] { return _slowSurface.get(); });
+    for (auto& [artwork, raster] : _pool.TakeFinished()) {
+        if (artwork == _slowArtwork) _slowArtwork.reset();
+        if (!_artworks.contains(artwork)) Keep(artwork, std::move(raster));
     }
     if (_pixels > kSparePixels) Evict();
     ++_frame;
@@ -76,7 +112,19 @@ void TextureCache::Clear() {
     _pixels = 0;
 }
 
+// Whether the frame that shows it would rasterise it, rather than make do with a stand-in.
+bool TextureCache::IsDue(const Artwork& artwork) {
+    if (!HasSize(artwork) || IsSlow(artwork) || _artworks.contains(artwork)) return false;
+    const auto wish = _wanted.find(artwork);
+    return wish != _wanted.end() ? _frame >= wish->second.ripeAt : !NearestTo(artwork);
+}
+
 const TextureCache::Entry* TextureCache::StandInFor(const Artwork& artwork) {
+    Entry* nearest = NearestTo(artwork);
+    return nearest ? &Use(*nearest) : nullptr;
+}
+
+TextureCache::Entry* TextureCache::NearestTo(const Artwork& artwork) {
     // Stretching would bend a sliced sprite's corners, and it is quick to put together anyway.
     if (artwork.borderScale > 0) return nullptr;
 
@@ -90,19 +138,17 @@ const TextureCache::Entry* TextureCache::StandInFor(const Artwork& artwork) {
             nearest = &entry;
         }
     }
-    return nearest ? &Use(*nearest) : nullptr;
+    return nearest;
 }
 
 // One that fails is remembered as blank: it is logged once and the rest of the picture is painted.
-const TextureCache::Entry& TextureCache::Keep(const Artwork& artwork, const std::function<Surface()>& draw) {
+const TextureCache::Entry& TextureCache::Keep(const Artwork& artwork, RasterPool::Raster raster) {
     Entry& entry = _artworks[artwork];
-    if (artwork.width > 0 && artwork.height > 0) {
-        Log::Guard([&] {
-            const Surface surface = draw();
-            entry = Upload(surface);
-            entry.isOpaque = IsOpaque(*surface);
-        });
-    }
+    Log::Guard([&] {
+        if (raster.error) std::rethrow_exception(raster.error);
+        entry = Upload(raster.surface);
+        entry.isOpaque = raster.isOpaque;
+    });
     return Use(entry);
 }
 

@@ -2,13 +2,14 @@
 //
 // While a size is still changing, in an animation or a resize, the nearest one at hand stands in for it. Only a size
 // that has held for a moment is worth rasterising. A picture as large as a background would hold up the frame, so
-// another thread draws it while a sketch stands in.
+// another thread draws it while a sketch stands in. What a frame needs afresh is drawn on several threads at once, and
+// what is out of sight for now, as a sheet before it slides in, is drawn ahead on them.
 #pragma once
 
-#include <functional>
-#include <future>
 #include <map>
+#include <optional>
 
+#include "platform/desktop/raster_pool.h"
 #include "platform/desktop/typeface.h"
 #include "platform/scene/picture.h"
 
@@ -25,7 +26,10 @@ public:
         int64_t lastUsed = 0;
     };
 
-    TextureCache(SDL_Renderer& renderer, Typeface& typeface) : _renderer(renderer), _typeface(typeface) {}
+    TextureCache(SDL_Renderer& renderer, Typeface& typeface);
+
+    // Before the picture is painted: sets the threads to work on what it will want.
+    void Prepare(const Platform::Picture& picture);
 
     // Valid until EndFrame.
     const Entry& Get(const Platform::Artwork& artwork);
@@ -44,8 +48,10 @@ private:
         int64_t last;
     };
 
+    bool IsDue(const Platform::Artwork& artwork);
+    Entry* NearestTo(const Platform::Artwork& artwork);
     const Entry* StandInFor(const Platform::Artwork& artwork);
-    const Entry& Keep(const Platform::Artwork& artwork, const std::function<Surface()>& draw);
+    const Entry& Keep(const Platform::Artwork& artwork, RasterPool::Raster raster);
     Entry Upload(const Surface& surface);
     const Entry& Use(Entry& entry) const;
     void Evict();
@@ -55,10 +61,10 @@ private:
     std::map<Platform::Artwork, Entry> _artworks;
     std::map<Platform::Lettering, Entry> _letterings;
     std::map<Platform::Artwork, Wish> _wanted;
-    Platform::Artwork _slowArtwork;
-    std::future<Surface> _slowSurface;
+    std::optional<Platform::Artwork> _slowArtwork;  // under way
     int64_t _frame = 0;
     int64_t _pixels = 0;
+    RasterPool _pool;  // last, so that its threads stop first
 };
 
 }  // namespace Desktop

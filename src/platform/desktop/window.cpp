@@ -144,8 +144,10 @@ void Window::Show(Platform::World& world) {
     world.Draw(parts.next);
     if (parts.next == parts.shown && !parts.isDamaged && !parts.painter.IsProvisional()) return;
 
+    // What was painted last is still there to mend, unless something else has been over it.
+    const bool isMendable = !parts.isDamaged && !parts.painter.IsProvisional();
     std::swap(parts.shown, parts.next);
-    parts.painter.Paint(parts.shown);
+    parts.painter.Paint(parts.shown, isMendable ? &parts.next : nullptr);
     parts.overlay.Paint();
     SDL_RenderPresent(parts.renderer.get());
     parts.isDamaged = false;

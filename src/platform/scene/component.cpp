@@ -27,6 +27,7 @@ void Component::FollowOwnersActivity() {
     // Asked afresh: OnCreate may have switched the object off again.
     if (_isEnabled == _owner->IsActiveInHierarchy()) return;
     _isEnabled = !_isEnabled;
+    if (_isEnabled && !_hasHadFirstFrame) World::Current()._hasNewcomers = true;
     Log::Guard([this] { _isEnabled ? OnEnable() : OnDisable(); });
 }
 

@@ -53,13 +53,16 @@ struct Quad {
 };
 
 struct Picture {
-    // Leaves out what could not be seen.
+    // Leaves out what could not be seen, noting its artwork as out of sight.
     void Add(Quad quad);
 
-    bool operator==(const Picture&) const = default;
+    // Whether they look the same: what is out of sight does not count.
+    bool operator==(const Picture& other) const { return size == other.size && quads == other.quads; }
 
     glm::vec2 size{0};
     std::vector<Quad> quads;
+    // Off the screen, clipped away or clear for now, as a sheet is before it slides in: worth having ready.
+    std::vector<Artwork> outOfSight;
 };
 
 }  // namespace Platform

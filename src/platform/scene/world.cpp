@@ -77,6 +77,8 @@ void World::ForEachEnabled(Call call) {
 }
 
 void World::GreetNewcomers() {
+    // A still table has none, and hundreds of components to look through.
+    if (!std::exchange(_hasNewcomers, false)) return;
     ForEachEnabled([](Component& component) {
         if (!std::exchange(component._hasHadFirstFrame, true)) component.OnFirstFrame();
     });
@@ -107,6 +109,7 @@ void World::RunFrame(const std::function<void()>& draw) {
 void World::Draw(Picture& picture) {
     picture.size = Screen::Size();
     picture.quads.clear();
+    picture.outOfSight.clear();
     for (const auto& root : _roots) DrawTree(*root, picture);
     std::ranges::stable_sort(picture.quads, std::greater(), &Quad::depth);
 }

@@ -77,6 +77,7 @@ private:
     std::vector<Handle<Component>> _components;  // those that have been created, oldest first
     std::vector<Handle<Component>> _underConstruction;
     std::vector<Handle<Object>> _doomed;
+    bool _hasNewcomers = false;  // enabled components that may not have had their first frame
     bool _isBuilding = false;
     bool _isPaused = false;
     bool _hasSceneFailed = false;
