@@ -304,8 +304,16 @@ private:
         for (const auto level : {Log::Level::Info, Log::Level::Warning, Log::Level::Error}) _program.TakeLog(level);
         for (const std::string& line : _program.PictureVersusGame()) Fault(line);
 
+        // The hint's lit copies are a pool that grows to the longest run hinted, which may come late in a game: they
+        // are counted on their own, and may never outnumber a suit.
         int objects = 0;
-        for (const auto& root : _program.world.Roots()) objects += CountObjects(*root);
+        for (const auto& root : _program.world.Roots()) {
+            if (root->name != "HintCards") {
+                objects += CountObjects(*root);
+            } else if (root->Children().size() > 13) {
+                Fault(fmt::format("the hint keeps {} copies of cards", root->Children().size()));
+            }
+        }
         _samples.push_back({_program.framesRun, objects, Tween::AliveCount(), HeapInUse()});
         // A long game shows how far it has come.
         fmt::print(stderr, "[Random play] frame {}: {} objects, {} animations, {} bytes\n", _samples.back().frame,
