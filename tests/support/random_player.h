@@ -108,8 +108,6 @@ public:
         return text;
     }
 
-    int Looks() const { return static_cast<int>(_samples.size()); }
-
 private:
     struct Sample {
         int64_t frame;
