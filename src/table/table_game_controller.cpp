@@ -14,7 +14,7 @@
 namespace Solitaire {
 
 void TableGameController::OnDestroy() {
-    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnSreenOrientationChanged});
+    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnScreenOrientationChanged});
 }
 
 void TableGameController::BindTableSignals() {
@@ -39,7 +39,7 @@ void TableGameController::BindTableSignals() {
 void TableGameController::StartTable() {
     StartCoroutine(GameClock());
     _tableData->animController.Async = true;
-    DeviceScreen::OnChanged.Add({this, &TableGameController::OnSreenOrientationChanged});
+    DeviceScreen::OnChanged.Add({this, &TableGameController::OnScreenOrientationChanged});
 }
 
 Result TableGameController::Process(RequestPtr request, bool checkStartGame) {
@@ -214,7 +214,7 @@ void TableGameController::OnLayoutDirectionChanged() {
     _hub->AddEvent(UpdateBoardEvent());
 }
 
-void TableGameController::OnSreenOrientationChanged(Orientation /*orientation*/) {
+void TableGameController::OnScreenOrientationChanged(Orientation /*orientation*/) {
     _tableData->animController.CompleteAll();
     _tableData->CalculateLayout();
     _hub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, 1)));

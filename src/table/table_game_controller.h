@@ -93,7 +93,7 @@ private:
     void OnBackgroundThemeChanged();
     void OnUpdateCardTheme();
     void OnLayoutDirectionChanged();
-    void OnSreenOrientationChanged(Orientation orientation);
+    void OnScreenOrientationChanged(Orientation orientation);
     void OnGameAssistantChanged(const GameAssistantChangedSignal& signal);
     void AskNewGame();
 

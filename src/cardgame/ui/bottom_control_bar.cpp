@@ -13,9 +13,9 @@ void BottomControlBar::Hide(float time, float delay) {
 }
 
 Callback<> BottomControlBar::BeginSlide(bool isShow) {
-    _isTransiting = true;
+    _isSliding = true;
     return {this, [this, isShow] {
-                _isTransiting = false;
+                _isSliding = false;
                 _isShow = isShow;
             }};
 }

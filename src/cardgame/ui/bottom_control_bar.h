@@ -13,14 +13,14 @@ public:
     void Hide(float time, float delay);
 
     bool IsShow() const { return _isShow; }
-    bool IsTransiting() const { return _isTransiting; }
+    bool IsSliding() const { return _isSliding; }
 
 private:
     Callback<> BeginSlide(bool isShow);
 
     Handle<UI::RectTransform> _rt;
     bool _isShow = true;
-    bool _isTransiting = false;
+    bool _isSliding = false;
 };
 
 }  // namespace Solitaire
