@@ -4,6 +4,8 @@
 
 #include "cardgame/pipeline/game_actions.h"
 #include "cardgame/pipeline/hint_action.h"
+#include "cardgame/pipeline/load_game_action.h"
+#include "cardgame/pipeline/save_game_action.h"
 #include "cardgame/pipeline/tap_card_action.h"
 #include "cardgame/pipeline/undo_action.h"
 #include "cardgame/ui/back_key_signal_bus.h"
@@ -15,6 +17,22 @@ namespace Solitaire {
 
 void TableGameController::OnDestroy() {
     DeviceScreen::OnChanged.Remove({this, &TableGameController::OnScreenOrientationChanged});
+}
+
+void TableGameController::LoadOrDeal(const GameCore::JsonSettings& saveSettings, const std::string& saveFileName,
+                                     const std::vector<RequestPtr>& moreAtTurnEnd) {
+    const Result load = _hub->Process<LoadGameAction>(saveSettings, saveFileName);
+    // Empty during the load itself: the first turn that changes the game, the deal or the re-binding, saves it.
+    _hub->EnqueueEndTurn(std::make_shared<SaveGameAction>(saveSettings, saveFileName, true));
+    _hub->EnqueueEndTurn(std::make_shared<CheckAvailableMovesAction>());
+    for (const RequestPtr& request : moreAtTurnEnd) _hub->EnqueueEndTurn(request);
+
+    SetGameReady();
+    if (load.isValid) {
+        _hub->Process<RemapDataAction>();
+    } else {
+        NewGame(-1);
+    }
 }
 
 void TableGameController::BindTableSignals() {
