@@ -10,7 +10,6 @@
 #include "cardgame/pipeline/undo_action.h"
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/base_ui_controller.h"
-#include "platform/core/clock.h"
 #include "shell/prompts/standard_dialog.h"
 
 namespace Solitaire {
