@@ -1,3 +1,4 @@
+// Where the benchmarks write their files: a folder of this run's own.
 #pragma once
 
 #include <filesystem>

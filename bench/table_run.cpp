@@ -3,6 +3,7 @@
 // moment it writes the slowest frame that it took, from the events to the painted picture.
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -106,6 +107,29 @@ void Finish(Program& game, Moments& moments) {
     std::cout << "exceptions " << game.TakeExceptions().size() << "\npeak_mb " << PeakResidentMegabytes() << '\n';
 }
 
+// A touch of a winning game, and the moment that its landing is noted under.
+struct Touch {
+    std::function<void()> play;
+    const char* moment;
+};
+
+// The winning game, touch by touch, with a copy of the saved game half-way. The last touch's landing belongs to the
+// win.
+template <class Program>
+void PlayToTheWin(Program& game, Moments& moments, const std::vector<Touch>& touches,
+                  const std::filesystem::path& saveTo) {
+    for (size_t i = 0; i < touches.size(); ++i) {
+        if (i == touches.size() / 2) LeaveSavedGame(game, saveTo);
+        moments.Begin();
+        touches[i].play();
+        if (i + 1 == touches.size()) break;
+        game.Settle();
+        moments.End(touches[i].moment);
+    }
+    FinishTheWin(game, moments);
+    Finish(game, moments);
+}
+
 void PlaySpider(const std::filesystem::path& saveTo) {
     Played<Spider::SpiderGame> game;
     Moments moments(game);
@@ -127,31 +151,19 @@ void PlaySpider(const std::filesystem::path& saveTo) {
 
     const auto match = Record<Spider::SolvedMatchesData>().GetSolvedMatchData(game.Data().seed);
     if (!match) throw std::runtime_error("The first deal has no stored solution");
-    std::vector<std::function<void()>> touches;
-    std::vector<const char*> kinds;
+    std::vector<Touch> touches;
     for (const auto& step : Spider::ParseSolution(match->solveSteps)) {
         for (const auto& command : step->commands) {
             if (const auto* move = dynamic_cast<const Spider::MoveCardsCommand*>(command.get())) {
                 if (!Spider::SpiderConstant::IsTableauPile(move->toCollectionId)) continue;
-                touches.emplace_back(
-                    [&game, card = move->cardIds[0], to = move->toCollectionId] { game.DragCard(card, to); });
-                kinds.push_back("move");
+                touches.push_back(
+                    {[&game, card = move->cardIds[0], to = move->toCollectionId] { game.DragCard(card, to); }, "move"});
             } else if (dynamic_cast<const Spider::DealCardsCommand*>(command.get())) {
-                touches.emplace_back([&game] { game.TapStock(); });
-                kinds.push_back("row_dealt");
+                touches.push_back({[&game] { game.TapStock(); }, "row_dealt"});
             }
         }
     }
-    for (size_t i = 0; i < touches.size(); ++i) {
-        if (i == touches.size() / 2) LeaveSavedGame(game, saveTo);
-        moments.Begin();
-        touches[i]();
-        if (i + 1 == touches.size()) break;
-        game.Settle();
-        moments.End(kinds[i]);
-    }
-    FinishTheWin(game, moments);
-    Finish(game, moments);
+    PlayToTheWin(game, moments, touches, saveTo);
 }
 
 void PlayFreeCell(const std::filesystem::path& saveTo) {
@@ -175,19 +187,13 @@ void PlayFreeCell(const std::filesystem::path& saveTo) {
     game.Settle();
     moments.End("deal");
 
-    std::vector<std::string> moves;
+    std::vector<Touch> touches;
     std::istringstream solution(FreeCell::kSolutionOfDealOne);
-    for (std::string move; solution >> move;) moves.push_back(move);
-    for (size_t i = 0; i < moves.size(); ++i) {
-        if (i == moves.size() / 2) LeaveSavedGame(game, saveTo);
-        moments.Begin();
-        game.DragCard(game.CardNamed(moves[i].substr(0, 2)), std::stoi(moves[i].substr(3)));
-        if (i + 1 == moves.size()) break;
-        game.Settle();
-        moments.End("move");
+    for (std::string move; solution >> move;) {
+        touches.push_back(
+            {[&game, move] { game.DragCard(game.CardNamed(move.substr(0, 2)), std::stoi(move.substr(3))); }, "move"});
     }
-    FinishTheWin(game, moments);
-    Finish(game, moments);
+    PlayToTheWin(game, moments, touches, saveTo);
 }
 
 }  // namespace

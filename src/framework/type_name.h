@@ -1,3 +1,4 @@
+// The short names of classes that log lines and error texts show.
 #pragma once
 
 #include <string>

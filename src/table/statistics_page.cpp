@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "shell/config/common_utils.h"
 #include "shell/prompts/standard_dialog.h"
 
 namespace Solitaire {

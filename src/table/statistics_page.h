@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cardgame/ui/kit.h"
-#include "shell/config/common_utils.h"
 #include "shell/prompts/standard_dialog.h"
 
 namespace Solitaire {

@@ -4,17 +4,34 @@
 
 #include "cardgame/pipeline/game_actions.h"
 #include "cardgame/pipeline/hint_action.h"
+#include "cardgame/pipeline/load_game_action.h"
+#include "cardgame/pipeline/save_game_action.h"
 #include "cardgame/pipeline/tap_card_action.h"
 #include "cardgame/pipeline/undo_action.h"
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/base_ui_controller.h"
-#include "platform/core/clock.h"
 #include "shell/prompts/standard_dialog.h"
 
 namespace Solitaire {
 
 void TableGameController::OnDestroy() {
-    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnSreenOrientationChanged});
+    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnScreenOrientationChanged});
+}
+
+void TableGameController::LoadOrDeal(const GameCore::JsonSettings& saveSettings, const std::string& saveFileName,
+                                     const std::vector<RequestPtr>& moreAtTurnEnd) {
+    const Result load = _hub->Process<LoadGameAction>(saveSettings, saveFileName);
+    // Empty during the load itself: the first turn that changes the game, the deal or the re-binding, saves it.
+    _hub->EnqueueEndTurn(std::make_shared<SaveGameAction>(saveSettings, saveFileName, true));
+    _hub->EnqueueEndTurn(std::make_shared<CheckAvailableMovesAction>());
+    for (const RequestPtr& request : moreAtTurnEnd) _hub->EnqueueEndTurn(request);
+
+    SetGameReady();
+    if (load.isValid) {
+        _hub->Process<RemapDataAction>();
+    } else {
+        NewGame(-1);
+    }
 }
 
 void TableGameController::BindTableSignals() {
@@ -39,7 +56,7 @@ void TableGameController::BindTableSignals() {
 void TableGameController::StartTable() {
     StartCoroutine(GameClock());
     _tableData->animController.Async = true;
-    DeviceScreen::OnChanged.Add({this, &TableGameController::OnSreenOrientationChanged});
+    DeviceScreen::OnChanged.Add({this, &TableGameController::OnScreenOrientationChanged});
 }
 
 Result TableGameController::Process(RequestPtr request, bool checkStartGame) {
@@ -214,7 +231,7 @@ void TableGameController::OnLayoutDirectionChanged() {
     _hub->AddEvent(UpdateBoardEvent());
 }
 
-void TableGameController::OnSreenOrientationChanged(Orientation /*orientation*/) {
+void TableGameController::OnScreenOrientationChanged(Orientation /*orientation*/) {
     _tableData->animController.CompleteAll();
     _tableData->CalculateLayout();
     _hub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, 1)));

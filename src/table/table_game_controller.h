@@ -7,7 +7,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cardgame/pipeline/game_hub.h"
 #include "cardgame/signals.h"
@@ -54,6 +56,11 @@ protected:
     // The clock, the animation queue's own pace, and the screen's turns, once the game is set up.
     void StartTable();
 
+    // The saved game, or a new deal when there is none or it is not sound, with the table ready for play. From then on
+    // every turn ends with the save and the list of moves on offer, and then with `moreAtTurnEnd`.
+    void LoadOrDeal(const GameCore::JsonSettings& saveSettings, const std::string& saveFileName,
+                    const std::vector<RequestPtr>& moreAtTurnEnd = {});
+
     // A request of the player's starts the game, even when it is refused.
     Result Process(RequestPtr request, bool checkStartGame);
 
@@ -93,7 +100,7 @@ private:
     void OnBackgroundThemeChanged();
     void OnUpdateCardTheme();
     void OnLayoutDirectionChanged();
-    void OnSreenOrientationChanged(Orientation orientation);
+    void OnScreenOrientationChanged(Orientation orientation);
     void OnGameAssistantChanged(const GameAssistantChangedSignal& signal);
     void AskNewGame();
 

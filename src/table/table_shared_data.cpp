@@ -14,4 +14,15 @@ CardGameData& TableSharedData::CardData() const {
     return dynamic_cast<CardGameData&>(*GameData());
 }
 
+void TableSharedData::MakeCards(int count, float cardScale) {
+    Object& cards = Object::Create("PlayingCards");
+    playingCardRoot = &cards;
+    cardRendererMap.clear();
+    for (int i = 0; i < count; ++i) {
+        CardRenderer& card = cardRendererTemplate.Instantiate(&cards);
+        card.SetBaseScale(cardScale);
+        cardRendererMap.emplace_back(&card);
+    }
+}
+
 }  // namespace Solitaire

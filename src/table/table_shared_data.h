@@ -30,6 +30,9 @@ public:
     // Throws std::logic_error without a game.
     CardGameData& CardData() const;
 
+    // Makes the deck's cards afresh, under a root of their own and at the layout's scale; a card's id is its index.
+    void MakeCards(int count, float cardScale);
+
     // Renderer of a card id. Throws std::out_of_range for a card the table does not know.
     CardRenderer& RendererOf(int cardId) const { return *cardRendererMap.at(static_cast<size_t>(cardId)); }
 

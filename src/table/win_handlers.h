@@ -35,8 +35,6 @@ public:
     // From the queuing of the win animation to its end. The new-game button must not deal under jumping cards: while
     // the animation plays, it only cuts it short, as a touch does, and the dialog opens.
     WinSequence& Sequence() { return _winGameSequence; }
-    bool IsAnimationPlaying() const { return _winGameSequence.IsPlaying(); }
-    void CompleteAnimation() { _winGameSequence.Complete(); }
 
 protected:
     // Whatever kind of game was won, after the books and before the dialog's figures are taken.

@@ -1,3 +1,4 @@
+// FreeCell's rules on a rig, played by requests alone, and a known solution of deal 1.
 #pragma once
 
 #include "freecell/rules/auto_move_card_action.h"

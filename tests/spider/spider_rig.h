@@ -1,3 +1,4 @@
+// Spider's rules on a rig, played by requests alone; the move generator may be swapped for a test's own.
 #pragma once
 
 #include "spider/rules/check_available_moves_action.h"

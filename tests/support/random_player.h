@@ -19,6 +19,7 @@
 
 #include "cardgame/ui/base_bottom_dialog.h"
 #include "cardgame/ui/base_dialog.h"
+#include "platform/core/application.h"
 #include "platform/scene/screen.h"
 #include "platform/tween/player.h"
 #include "platform/ui/scroll_view.h"
@@ -107,8 +108,6 @@ public:
         }
         return text;
     }
-
-    int Looks() const { return static_cast<int>(_samples.size()); }
 
 private:
     struct Sample {
@@ -346,6 +345,33 @@ private:
 inline int64_t RandomPlayFrames(int64_t shortForm) {
     const char* frames = std::getenv("SOLITAIRE_RANDOM_FRAMES");
     return frames ? std::stoll(frames) : shortForm;
+}
+
+// A case of random play: the player's seed, and whether the ads are on.
+struct RandomGame {
+    unsigned seed;
+    bool adsOn;
+};
+
+// A whole program for one case of random play; `StartTheCase` starts it with the ads on when the case asks.
+template <class Program>
+class RandomPlayTest : public Program, public testing::WithParamInterface<RandomGame> {
+public:
+    ~RandomPlayTest() override { std::filesystem::remove_all(_assets); }
+
+protected:
+    void StartTheCase() {
+        if (this->GetParam().adsOn) Application::SetAssetsPath(AssetsWithAdsOn(ASSETS_FOLDER, _assets));
+        this->Start();
+    }
+
+private:
+    const Files::Path _assets = this->folder.string() + "-assets";
+};
+
+// "AdsOn2", for the test's name.
+inline std::string NameOfRandomGame(const testing::TestParamInfo<RandomGame>& info) {
+    return fmt::format("{}{}", info.param.adsOn ? "AdsOn" : "AdsOff", info.param.seed);
 }
 
 }  // namespace Testing

@@ -12,8 +12,11 @@
 #include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/kit.h"
 #include "persistence/data_system.h"
+#include "persistence/mem_cache.h"
+#include "platform/core/application.h"
 #include "platform/services/local/local_services.h"
 #include "shell/audio/audio_system.h"
+#include "shell/config/config_records.h"
 #include "support/table_harness.h"
 
 namespace Testing {
@@ -107,6 +110,53 @@ public:
     void Open(const std::string& path) {
         Tap(path);
         RunSeconds(0.6);
+    }
+
+    // Opens the settings sheet at a tab, and forgets what was heard on the way.
+    void OpenSettings(const char* tab = "setting_tab_setting") {
+        Open("setting");
+        Open(tab);
+        trace.clear();
+    }
+
+    // What tells one build's about page from the other's.
+    struct AboutPage {
+        std::string title;     // the game's name, as the page and its version line show it
+        std::string mailTag;   // the build's code at the head of each mail's subject
+        int seed;              // a game's number, once one is known
+        std::string storeUrl;  // where the rate row goes, once there is a store page
+    };
+
+    // The about page names the build, and its rows send mails whose subjects carry the build's code, the game's number
+    // once there is one, and the version; the rate row goes nowhere until there is a store page. The trace hears the
+    // buttons as HearSettings puts them.
+    void ExpectTheAboutPageNamesTheBuildAndTagsItsMails(const AboutPage& page) {
+        using testing::ElementsAre;
+        Solitaire::Record<Solitaire::AppInfos>().playStoreUrl = "";
+        BuildUI();
+        OpenSettings("setting_tab_about");
+        const std::string version(Application::Version());
+        EXPECT_EQ(TextOf("About page/Name"), page.title);
+        EXPECT_EQ(TextOf("About page/Version"), "Brimvale - " + page.title + " " + version + " (7)");
+
+        Open("setting_about_rate");  // nowhere to go yet
+        Open("setting_about_reportbug");
+        GameCore::MemCache::Set("game_seed", page.seed, 60);
+        Open("setting_about_reportbug");
+        Open("setting_about_requestfeature");
+        Solitaire::Record<Solitaire::AppInfos>().playStoreUrl = page.storeUrl;
+        Open("setting_about_rate");
+
+        const std::string mail = "mailto:?to=support%40brimvale.example&subject=%5B" + page.mailTag + "%20";
+        const std::string seed = std::to_string(page.seed);
+        EXPECT_THAT(window.openedUrls,
+                    ElementsAre(mail + "%230%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
+                                mail + "%23" + seed + "%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
+                                mail + "-%20" + version + "%287%29%5D%20Feature%20Request&body=", page.storeUrl));
+        EXPECT_THAT(trace, ElementsAre("button setting_about_rate", "button setting_about_reportbug",
+                                       "button setting_about_reportbug", "button setting_about_requestfeature",
+                                       "button setting_about_rate"));
+        EXPECT_FALSE(IsShown("Email picker"));
     }
 
     Platform::Box BoxOf(const std::string& path) const {

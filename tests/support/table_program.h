@@ -116,6 +116,38 @@ public:
         EXPECT_THAT(PictureVersusGame(), testing::IsEmpty());
     }
 
+    // While the deal is as dealt, a new game comes at once. Once `change` has changed it, a new game asks first; a
+    // cancel keeps the game, and a yes deals afresh and books one loss in the figure that `lost` reads.
+    template <class Change, class Lost>
+    void ExpectNewGameAsksOnlyOnceTheGameHasChanged(Change change, Lost lost) {
+        const int firstSeed = Data().seed;
+        Tap("new_game");
+        RunSeconds(0.5);
+        EXPECT_FALSE(IsShown("dialog_accept"));
+        EXPECT_NE(Data().seed, firstSeed);
+        Settle();
+
+        change();
+        const int seed = Data().seed;
+        const int lostBefore = lost();
+        Tap("new_game");
+        RunSeconds(0.5);
+        ASSERT_TRUE(IsShown("dialog_accept"));
+        EXPECT_EQ(TextOf("Standard dialog/Title"), "Warning!");
+        Tap("dialog_cancel");
+        RunSeconds(0.5);
+        EXPECT_EQ(Data().seed, seed);
+        EXPECT_EQ(lost(), lostBefore);
+
+        Tap("new_game");
+        RunSeconds(0.5);
+        ASSERT_TRUE(IsShown("dialog_accept"));
+        Tap("dialog_accept");
+        Settle();
+        EXPECT_NE(Data().seed, seed);
+        EXPECT_EQ(lost(), lostBefore + 1);
+    }
+
     // A dealt table that agrees with its picture, and takes its best move.
     void ExpectPlayable() {
         RunUntil([&] { return Data().GameState != Solitaire::GameState::NotInitialized; });

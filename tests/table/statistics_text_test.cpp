@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/config/common_utils.h"
 #include "table/statistics_page.h"
 
 namespace Solitaire {

@@ -1,3 +1,4 @@
+// The decks that both games deal from: the cards in order, and shuffled by a seed.
 #pragma once
 
 #include <initializer_list>

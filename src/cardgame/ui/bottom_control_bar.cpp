@@ -4,11 +4,6 @@
 
 namespace Solitaire {
 
-void BottomControlBar::Toggle() {
-    constexpr float kTime = 0.25f;
-    if (!_isTransiting) _isShow ? Hide(kTime, 0) : Show(kTime, 0);
-}
-
 void BottomControlBar::Show(float time, float delay) {
     SlideIn(*_rt, time, delay, BeginSlide(true));
 }
@@ -18,9 +13,9 @@ void BottomControlBar::Hide(float time, float delay) {
 }
 
 Callback<> BottomControlBar::BeginSlide(bool isShow) {
-    _isTransiting = true;
+    _isSliding = true;
     return {this, [this, isShow] {
-                _isTransiting = false;
+                _isSliding = false;
                 _isShow = isShow;
             }};
 }

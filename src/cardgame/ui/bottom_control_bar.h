@@ -9,21 +9,18 @@ class BottomControlBar final : public Component {
 public:
     explicit BottomControlBar(UI::RectTransform& rect) : _rt(&rect) {}
 
-    // Does nothing during a slide.
-    void Toggle();
-
     void Show(float time, float delay);
     void Hide(float time, float delay);
 
     bool IsShow() const { return _isShow; }
-    bool IsTransiting() const { return _isTransiting; }
+    bool IsSliding() const { return _isSliding; }
 
 private:
     Callback<> BeginSlide(bool isShow);
 
     Handle<UI::RectTransform> _rt;
     bool _isShow = true;
-    bool _isTransiting = false;
+    bool _isSliding = false;
 };
 
 }  // namespace Solitaire

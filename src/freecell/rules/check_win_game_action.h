@@ -1,3 +1,4 @@
+// FreeCell ends a game by the shared check: every card is home.
 #pragma once
 
 #include "cardgame/pipeline/check_win_game_action.h"

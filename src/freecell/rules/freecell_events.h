@@ -1,18 +1,10 @@
-// What the FreeCell rules and controller report for the presentation.
+// What only FreeCell's rules report for the presentation; the events both games share are in
+// cardgame/pipeline/game_events.h.
 #pragma once
 
 #include "cardgame/pipeline/game_events.h"
 
 namespace Solitaire::FreeCell {
-
-using Solitaire::CheckShowRateEvent;
-using Solitaire::DragCardsFailEvent;
-using Solitaire::MoveCardsEvent;
-using Solitaire::NewGameEvent;
-using Solitaire::TapCardFailedEvent;
-using Solitaire::TapEvent;
-using Solitaire::TapTarget;
-using Solitaire::UpdateBoardEvent;
 
 struct HintCardsEvent final : EventOf<HintCardsEvent> {
     HintCardsEvent(const SubCardCollection& run, int toCollectionId, int toIndex)

@@ -1,3 +1,4 @@
+// FreeCell's type module, which the program loads before it reads any file.
 #pragma once
 
 #include "framework/type_collector.h"

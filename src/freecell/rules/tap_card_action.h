@@ -1,3 +1,4 @@
+// Tap-to-move in FreeCell: the shared choice of a target, and a plain move there.
 #pragma once
 
 #include "cardgame/pipeline/tap_card_action.h"

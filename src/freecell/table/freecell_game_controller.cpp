@@ -76,17 +76,7 @@ void FreeCellGameController::OnCreate() {
 
     _sharedData->SetGameData(hub.SharedGameData());
     hub.Process<InitGameAction>(_sharedData);
-    const Result load = hub.Process<LoadGameAction>(SaveSettings(), kSaveFileName);
-    // Empty during the load itself: the first turn that changes the game, the deal or the re-binding, saves it.
-    hub.EnqueueEndTurn(std::make_shared<SaveGameAction>(SaveSettings(), kSaveFileName, true));
-    hub.EnqueueEndTurn(std::make_shared<CheckAvailableMovesAction>());
-
-    SetGameReady();
-    if (load.isValid) {
-        hub.Process<RemapDataAction>();
-    } else {
-        NewGame(-1);
-    }
+    LoadOrDeal(SaveSettings(), kSaveFileName);
 }
 
 // --- Deals

@@ -48,14 +48,7 @@ bool InitGameActionExecutor::Execute(const InitGameAction& action) {
     shared.themeManager = Locator<ThemeManager>::Instance();
     layout.CalculateLayout();
 
-    Object& cards = Object::Create("PlayingCards");
-    shared.playingCardRoot = &cards;
-    shared.cardRendererMap.clear();
-    for (int i = 0; i < FreeCellDeal::kTotalCard; ++i) {
-        CardRenderer& card = shared.cardRendererTemplate.Instantiate(&cards);
-        card.SetBaseScale(layout.cardScale);
-        shared.cardRendererMap.emplace_back(&card);
-    }
+    shared.MakeCards(FreeCellDeal::kTotalCard, layout.cardScale);
 
     Object& markers = Object::Create("TemplateCardRoots");
     shared.templateCardRoot = &markers;

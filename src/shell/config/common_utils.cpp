@@ -1,5 +1,6 @@
 #include "shell/config/common_utils.h"
 
+#include <array>
 #include <utility>
 
 #include "cardgame/pipeline/solitaire_serialization_binder.h"
@@ -8,6 +9,12 @@
 #include "platform/core/strings.h"
 
 namespace Solitaire::CommonUtils {
+namespace {
+
+// What each of the first five parts is worth.
+constexpr std::array kVersionValues = {10000, 1000, 100, 10, 1};
+
+}  // namespace
 
 int VersionNumber(std::string_view version) {
     const std::vector<std::string_view> parts = Strings::Split(version, '.');

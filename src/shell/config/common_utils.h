@@ -1,15 +1,12 @@
 // The forms that versions, times, addresses and saved games take in both games.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "persistence/serialization_binder.h"
 
 namespace Solitaire::CommonUtils {
-
-inline constexpr std::array kVersionValues = {10000, 1000, 100, 10, 1};
 
 // The weighted sum of the first five parts: "1.2.3" is 12300, and "1.10" equals "2.0". A text that is not a version is
 // logged and gives 0, which no version is older than.

@@ -1,3 +1,4 @@
+// Spider shows its hints by the shared executor, over its own game's moves.
 #pragma once
 
 #include "cardgame/pipeline/hint_action.h"

@@ -1,3 +1,4 @@
+// Spider moves cards by the shared command; the card left behind is turned up by a command of its own.
 #pragma once
 
 #include "cardgame/pipeline/move_cards_command.h"

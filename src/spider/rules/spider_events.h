@@ -1,4 +1,5 @@
-// What the Spider rules and controller report for the presentation.
+// What only Spider's rules and controller report for the presentation; the events both games share are in
+// cardgame/pipeline/game_events.h.
 #pragma once
 
 #include <vector>
@@ -6,15 +7,6 @@
 #include "cardgame/pipeline/game_events.h"
 
 namespace Solitaire::Spider {
-
-using Solitaire::CheckShowRateEvent;
-using Solitaire::DragCardsFailEvent;
-using Solitaire::MoveCardsEvent;
-using Solitaire::NewGameEvent;
-using Solitaire::TapCardFailedEvent;
-using Solitaire::TapEvent;
-using Solitaire::TapTarget;
-using Solitaire::UpdateBoardEvent;
 
 struct RevealCardEvent final : EventOf<RevealCardEvent> {
     RevealCardEvent(int cardId, bool isReveal, bool isReverse)

@@ -1,3 +1,4 @@
+// Tap-to-move in Spider: the shared choice of a target, and a move there played as a drag would play it.
 #pragma once
 
 #include "cardgame/pipeline/tap_card_action.h"

@@ -142,26 +142,15 @@ TEST_F(FreeCellGameTest, ABrokenSaveGivesANewDeal) {
 
 TEST_F(FreeCellGameTest, NewGameAsksOnlyOnceTheGameHasChangedAndBooksTheLoss) {
     StartPlaying();
-    const int firstSeed = Data().seed;
-    Tap("new_game");
-    RunSeconds(0.5);
-    EXPECT_FALSE(IsShown("dialog_accept"));
-    EXPECT_NE(Data().seed, firstSeed);
-    Settle();
-
-    User().enableAutoMoveCards = false;
-    PlayHint();
-    PlayHint();
-    const int seed = Data().seed;
-    const int lost = Record<StatisticsData>().gamesLost;
-    Tap("new_game");
-    RunSeconds(0.5);
-    ASSERT_TRUE(IsShown("dialog_accept"));
-    Tap("dialog_accept");
-    Settle();
-    EXPECT_NE(Data().seed, seed);
-    EXPECT_EQ(Record<StatisticsData>().gamesLost, lost + 1);
-    EXPECT_EQ(Record<StatisticsData>().currentLoseStreak, lost + 1);
+    ExpectNewGameAsksOnlyOnceTheGameHasChanged(
+        [this] {
+            User().enableAutoMoveCards = false;
+            PlayHint();
+            PlayHint();
+        },
+        [] { return Record<StatisticsData>().gamesLost; });
+    // Every game of the session was lost, one after another.
+    EXPECT_EQ(Record<StatisticsData>().currentLoseStreak, Record<StatisticsData>().gamesLost);
 }
 
 // Fast play of every kind, automatic moves and the window changing shape in mid-flight included: once it all lands,

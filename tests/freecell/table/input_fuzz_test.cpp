@@ -13,6 +13,7 @@
 #include "shell/boot_rig.h"
 #include "shell/config/level_config.h"
 #include "support/damaged_save.h"
+#include "support/fuzz_run.h"
 #include "support/mutations.h"
 
 namespace Solitaire::FreeCell {
@@ -49,17 +50,13 @@ struct FreeCellReadingFuzz : BootRig {
         Get<LevelConfig>();
     }
 
+    // Each input starts with no file damaged.
     template <class Feed>
     void Fuzz(int shortForm, Feed feed) {
-        for (int input = 0; input < FuzzInputs(shortForm); ++input) {
-            SCOPED_TRACE(fmt::format("input {}", input));
-            Mutations mutations(static_cast<uint32_t>(input));
+        FuzzEachInput(*this, shortForm, [&](Mutations& mutations) {
             _damage.reset();
-            ASSERT_NO_THROW(feed(mutations));
-            if (HasFatalFailure()) return;
-            ASSERT_THAT(TakeExceptions(), IsEmpty());
-            TakeWarnings();
-        }
+            feed(mutations);
+        });
     }
 
     void Damage(const std::string& file, std::string text) { _damage.emplace(file, std::move(text)); }

@@ -10,13 +10,6 @@ namespace Testing {
 class FreeCellScreensHarness : public ScreensHarness<Solitaire::FreeCell::FreeCellUIController> {
 public:
     FreeCellScreensHarness() : ScreensHarness(Solitaire::FreeCell::FreeCellTypes()) {}
-
-    // Opens the settings sheet at a tab, and forgets what was heard on the way.
-    void OpenSheet(const char* tab) {
-        Open("setting");
-        Open(tab);
-        trace.clear();
-    }
 };
 
 }  // namespace Testing

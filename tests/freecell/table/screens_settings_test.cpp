@@ -63,13 +63,13 @@ TEST_F(ScreensSettingsTest, EachRowWritesAndSavesItsRecordAndFiresItsSignalAndNa
     };
     std::ranges::copy(Testing::CommonSettingsRows<FreeCellUserData>(), std::back_inserter(rows));
     BuildUI();
-    OpenSheet("setting_tab_setting");
+    OpenSettings("setting_tab_setting");
     ExpectEachRowWrites(freecell, rows);
 }
 
 TEST_F(ScreensSettingsTest, TheVolumeIsHeardAtOnceAndSavedOnceItHasRested) {
     BuildUI();
-    OpenSheet("setting_tab_setting");
+    OpenSettings("setting_tab_setting");
     auto& slider = *Find("Sound effects/Slider").Find<UI::Slider>();
     slider.SetValue(0.4f);
     RunSeconds(1.5);
@@ -88,7 +88,7 @@ TEST_F(ScreensSettingsTest, TheTimerShowsExactlyWhileItsSettingIsOnWhateverTheSi
     EXPECT_EQ(&*Locator<FreeCellUIController>::Instance(), &*ui);
     EXPECT_TRUE(IsShown("Timer"));
 
-    OpenSheet("setting_tab_setting");
+    OpenSettings("setting_tab_setting");
     Open("Show timer");
     EXPECT_FALSE(IsShown("Timer"));
 

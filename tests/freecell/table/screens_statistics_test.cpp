@@ -37,7 +37,7 @@ public:
 
 TEST_F(ScreensStatisticsTest, TheRowsShowTheRecordsFiguresAndOnlyDashesBeforeTheFirstGame) {
     BuildUI();
-    OpenSheet("setting_tab_statistic");
+    OpenSettings("setting_tab_statistic");
     EXPECT_EQ(TextOf("Statistics page/Title"), "All games");
     EXPECT_THAT(Rows(), Each(EndsWith("<pos=50%>-")));
 
@@ -71,7 +71,7 @@ TEST_F(ScreensStatisticsTest, AResetAsksFirstAndThenClearsEveryFigure) {
     statistics.worstMoves = 90;
     statistics.currentLoseStreak = statistics.longestLoseStreak = 3;
     BuildUI();
-    OpenSheet("setting_tab_statistic");
+    OpenSettings("setting_tab_statistic");
 
     Open("setting_statistics_reset");
     EXPECT_THAT(trace, ElementsAre("setting_statistics_reset"));

@@ -21,6 +21,7 @@
 #include "spider/table/spider_boot_jobs.h"
 #include "spider/table/spider_game.h"
 #include "support/damaged_save.h"
+#include "support/fuzz_run.h"
 #include "support/mutations.h"
 
 namespace Solitaire::Spider {
@@ -91,17 +92,9 @@ struct SpiderReadingFuzz : BootRig {
         WriteCorpus(folder, corpus);
     }
 
-    // The input's number, for running it again on its own.
     template <class Feed>
     void Fuzz(int shortForm, Feed feed) {
-        for (int input = 0; input < FuzzInputs(shortForm); ++input) {
-            SCOPED_TRACE(fmt::format("input {}", input));
-            Mutations mutations(static_cast<uint32_t>(input));
-            ASSERT_NO_THROW(feed(mutations));
-            if (HasFatalFailure()) return;
-            ASSERT_THAT(TakeExceptions(), IsEmpty());
-            TakeWarnings();
-        }
+        FuzzEachInput(*this, shortForm, feed);
     }
 
     const Corpus corpus = ReadCorpus(kCorpusFolder);

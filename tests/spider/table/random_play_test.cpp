@@ -1,6 +1,5 @@
 // Spider played at random over everything on screen, with ads off and on; see support/random_player.h. The short form
 // runs with the suite; SOLITAIRE_RANDOM_FRAMES=1000000 gives the long one.
-#include "platform/core/application.h"
 #include "spider/table/replay_game_controller.h"
 #include "spider/table/spider_game.h"
 #include "support/random_player.h"
@@ -8,22 +7,12 @@
 namespace Solitaire::Spider {
 namespace {
 
-struct RandomGame {
-    unsigned seed;
-    bool adsOn;
-};
+using Testing::RandomGame;
 
-class SpiderRandomPlayTest : public SpiderGame, public testing::WithParamInterface<RandomGame> {
-public:
-    ~SpiderRandomPlayTest() override { std::filesystem::remove_all(_assets); }
-
-protected:
-    const Files::Path _assets = folder.string() + "-assets";
-};
+using SpiderRandomPlayTest = Testing::RandomPlayTest<SpiderGame>;
 
 TEST_P(SpiderRandomPlayTest, NothingThatAPlayerDoesBreaksTheTable) {
-    if (GetParam().adsOn) Application::SetAssetsPath(Testing::AssetsWithAdsOn(ASSETS_FOLDER, _assets));
-    Start();
+    StartTheCase();
     Testing::RandomPlayer player(*this, GetParam().seed);
     player.ownMove = [this](std::mt19937&) {
         if (Data().RemainDealPile() > 0) TapStock();
@@ -43,9 +32,7 @@ TEST_P(SpiderRandomPlayTest, NothingThatAPlayerDoesBreaksTheTable) {
 // Seed 2 once left a row hidden that a deal had dealt again while its undo still flew back to the stock.
 INSTANTIATE_TEST_SUITE_P(Seeds, SpiderRandomPlayTest,
                          testing::Values(RandomGame{1, false}, RandomGame{2, true}, RandomGame{3, true}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}", info.param.adsOn ? "AdsOn" : "AdsOff", info.param.seed);
-                         });
+                         Testing::NameOfRandomGame);
 
 }  // namespace
 }  // namespace Solitaire::Spider

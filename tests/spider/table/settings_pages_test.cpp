@@ -1,9 +1,6 @@
 #include <fmt/core.h>
 
 #include "cardgame/signals.h"
-#include "persistence/mem_cache.h"
-#include "platform/core/application.h"
-#include "shell/config/config_records.h"
 #include "spider/rules/statistics_data.h"
 #include "spider/signals.h"
 #include "spider/table/spider_settings_content.h"
@@ -24,12 +21,6 @@ public:
 
     // The number of saves of each record so far.
     std::pair<int, int> Saves() const { return {common.Version, spider.Version}; }
-
-    void OpenSettings(const char* tab = "setting_tab_setting") {
-        Open("setting");
-        Open(tab);
-        trace.clear();
-    }
 
     CommonUserData& common = Record<CommonUserData>();
     SpiderUserData& spider = Record<SpiderUserData>();
@@ -197,30 +188,8 @@ TEST_F(SettingsPagesTest, AResetAsksFirstAndClearsOnlyItsSuitCount) {
 }
 
 TEST_F(SettingsPagesTest, TheAboutPageNamesTheBuildAndTagsItsMails) {
-    Record<AppInfos>().playStoreUrl = "";
-    BuildUI();
-    OpenSettings("setting_tab_about");
-    const std::string version(Application::Version());
-    EXPECT_EQ(TextOf("About page/Version"), "Brimvale - Spider Solitaire " + version + " (7)");
-
-    Open("setting_about_rate");
-    Open("setting_about_reportbug");
-    GameCore::MemCache::Set("game_seed", 41234567, 60);
-    Open("setting_about_reportbug");
-    Open("setting_about_requestfeature");
-    Record<AppInfos>().playStoreUrl = "https://store.example/spider";
-    Open("setting_about_rate");
-
-    const std::string mail = "mailto:?to=support%40brimvale.example&subject=";
-    EXPECT_THAT(window.openedUrls,
-                ElementsAre(mail + "%5BQZ%20%230%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
-                            mail + "%5BQZ%20%2341234567%20-%20" + version + "%287%29%5D%20Bug%20Report&body=",
-                            mail + "%5BQZ%20-%20" + version + "%287%29%5D%20Feature%20Request&body=",
-                            "https://store.example/spider"));
-    EXPECT_THAT(trace, ElementsAre("button setting_about_rate", "button setting_about_reportbug",
-                                   "button setting_about_reportbug", "button setting_about_requestfeature",
-                                   "button setting_about_rate"));
-    EXPECT_FALSE(IsShown("Email picker"));
+    ExpectTheAboutPageNamesTheBuildAndTagsItsMails(
+        {.title = "Spider Solitaire", .mailTag = "QZ", .seed = 41234567, .storeUrl = "https://store.example/spider"});
 }
 
 }  // namespace

@@ -125,30 +125,8 @@ TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
 
 TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
     StartPlaying();
-    const int firstSeed = Data().seed;
-    Tap("new_game");
-    RunSeconds(0.5);
-    EXPECT_FALSE(IsShown("dialog_accept"));
-    EXPECT_NE(Data().seed, firstSeed);
-    Settle();
-
-    PlayHint();
-    const int seed = Data().seed;
-    Tap("new_game");
-    RunSeconds(0.5);
-    ASSERT_TRUE(IsShown("dialog_accept"));
-    EXPECT_EQ(TextOf("Standard dialog/Title"), "Warning!");
-    Tap("dialog_cancel");
-    RunSeconds(0.5);
-    EXPECT_EQ(Data().seed, seed);
-
-    const int lost = Record<StatisticsData>().oneSuit.gamesLost;
-    Tap("new_game");
-    RunSeconds(0.5);
-    Tap("dialog_accept");
-    Settle();
-    EXPECT_NE(Data().seed, seed);
-    EXPECT_EQ(Record<StatisticsData>().oneSuit.gamesLost, lost + 1);
+    ExpectNewGameAsksOnlyOnceTheGameHasChanged([this] { PlayHint(); },
+                                               [] { return Record<StatisticsData>().oneSuit.gamesLost; });
 }
 
 // Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off

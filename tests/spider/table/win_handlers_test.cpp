@@ -169,13 +169,13 @@ TEST_F(WinHandlersTest, ATouchEndsTheJumpsAtOnceWithTheCardsWhereTheyLand) {
         from.push_back(card->Owner().Position());
     }
     Win(12);
-    EXPECT_TRUE(winHandler->IsAnimationPlaying());
+    EXPECT_TRUE(winHandler->Sequence().IsPlaying());
 
     RunSeconds(1.1);  // the first piles have set off, whatever the pattern
     EXPECT_THAT(trace, IsEmpty());
     SignalHub::Fire(TouchBeganSignal());
     RunFrames(2);
-    EXPECT_FALSE(winHandler->IsAnimationPlaying());
+    EXPECT_FALSE(winHandler->Sequence().IsPlaying());
     EXPECT_THAT(trace, ElementsAre("win 12"));
 
     // In portrait with the piles on the right, four jumps of (2, -5.25) each.
@@ -198,8 +198,8 @@ TEST_F(WinHandlersTest, ATouchEndsTheJumpsAtOnceWithTheCardsWhereTheyLand) {
 TEST_F(WinHandlersTest, TheNewGameButtonCanEndTheAnimationAndWithoutItTheWinEndsWithTheTurn) {
     Win(20);
     RunFrames(3);
-    winHandler->CompleteAnimation();
-    EXPECT_FALSE(winHandler->IsAnimationPlaying());
+    winHandler->Sequence().Complete();
+    EXPECT_FALSE(winHandler->Sequence().IsPlaying());
     RunFrames();
     EXPECT_THAT(trace, ElementsAre("win 20"));
 
@@ -207,7 +207,7 @@ TEST_F(WinHandlersTest, TheNewGameButtonCanEndTheAnimationAndWithoutItTheWinEnds
     Win(21);
     RunFrames(3);
     EXPECT_THAT(trace, ElementsAre("win 20", "win 21"));
-    EXPECT_FALSE(winHandler->IsAnimationPlaying());
+    EXPECT_FALSE(winHandler->Sequence().IsPlaying());
 }
 
 TEST(WinAnimationsTest, EachPatternStartsItsPilesInTurn) {
