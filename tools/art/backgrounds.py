@@ -21,7 +21,9 @@ def _vignette(centre, middle, rim):
 def _nap(seed, opacity):
     """The grain of cloth. Dotted rows give a dense speckle from a small file; many rhythms hide the repeat.
 
-    The rows are level and run right to left because the rasteriser sorts their edges fastest that way.
+    The rows are level and run right to left because the rasteriser sorts their edges fastest that way. They are
+    marked fine: each dash costs as much in a thumbnail as on the table, and the game leaves them out where they are
+    too thin to see.
     """
     chance = random.Random(seed)
     rhythms = 23
@@ -30,7 +32,7 @@ def _nap(seed, opacity):
         rows = [f"M{960 + chance.uniform(0, 70):.1f},{y + chance.uniform(-1, 1):.1f} H-960"
                 for y in range(3 * first - 960, 961, 3 * rhythms)]
         dots = " ".join(f"{chance.uniform(1.5, 3):.1f} {chance.uniform(5, 21):.1f}" for _ in range(4))
-        drawing += line(join(rows), "#000000", 1.8, opacity, f'stroke-linecap="butt" stroke-dasharray="{dots}"')
+        drawing += line(join(rows), "#000000", 1.8, opacity, f'class="fine" stroke-linecap="butt" stroke-dasharray="{dots}"')
     return drawing
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -12,6 +13,9 @@ namespace {
 
 constexpr uint32_t kAlphaShift = 24;
 constexpr uint32_t kColorBits = 0xFFFFFF;
+
+// Below this share of its own size a drawing leaves out the shapes that its art marks as fine.
+constexpr float kFineDetailScale = 0.25f;
 
 // At four bytes a pixel the rows have no padding.
 std::span<uint32_t> Pixels(const SDL_Surface& surface) {
@@ -30,7 +34,9 @@ std::string Resized(std::string svg, glm::ivec2 size) {
 }
 
 Surface Draw(const Platform::Sprite& sprite, glm::ivec2 size) {
-    const std::string svg = Resized(sprite.Svg(), size);
+    const glm::vec2 scale = glm::vec2(size) / sprite.Size();
+    const std::string svg =
+        Resized(std::max(scale.x, scale.y) < kFineDetailScale ? WithoutFineDetail(sprite.Svg()) : sprite.Svg(), size);
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(svg.data(), svg.size()));
     const Surface drawn(Checked(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y), "draw " + sprite.Name()));
     return Surface(Checked(SDL_ConvertSurfaceFormat(drawn.get(), kRasterFormat, 0), "convert a picture"));
@@ -87,6 +93,15 @@ void RoundCorners(SDL_Surface& surface, int radius) {
 }
 
 }  // namespace
+
+std::string WithoutFineDetail(std::string svg) {
+    const std::string_view mark = R"( class="fine")";
+    for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at)) {
+        at = svg.rfind('<', at);
+        svg.erase(at, svg.find("/>", at) + 2 - at);
+    }
+    return svg;
+}
 
 Surface Rasterise(const Platform::Artwork& artwork) {
     Surface surface =
