@@ -1,5 +1,6 @@
 // Both programs killed at random moments of play by themselves, and started again on what the kill left behind. A few
 // kills a game by default; SOLITAIRE_KILLS=200 runs the long form.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -62,6 +63,14 @@ struct KillTest : Sandbox, WithParamInterface<Game> {
     const Files::Path data = folder / "data";
 };
 
+// What a program said last, for a failure in which it ended too soon.
+std::string LastWords(const ProgramRun& run) {
+    const Lines& output = run.Output();
+    std::string words = "the program ended; it said last:\n";
+    for (size_t i = std::max<size_t>(output.size(), 20) - 20; i < output.size(); ++i) words += output[i];
+    return words;
+}
+
 TEST_P(KillTest, EachRestartFindsTheLastSavedMoveOrTheOneBeforeAndEveryRecordWhole) {
     const Game game = GetParam();
     const int kills = KillsPerGame();
@@ -77,10 +86,10 @@ TEST_P(KillTest, EachRestartFindsTheLastSavedMoveOrTheOneBeforeAndEveryRecordWho
         ProgramRun run(folder, game.program, fmt::format("--data-dir data --size 540x960 --autoplay {}", kill));
 
         // The game that the last kill left, neither an older one nor a fresh deal.
-        ASSERT_TRUE(run.WaitFor(kResumed));
+        ASSERT_TRUE(run.WaitFor(kResumed)) << LastWords(run);
         EXPECT_THAT(run.Output().back(), HasSubstr(fmt::format("{}{} undo steps", kResumed, steps)));
         const int moves = static_cast<int>(random() % 12);
-        for (int move = 0; move < moves; ++move) ASSERT_TRUE(run.WaitFor(kAutoplay));
+        for (int move = 0; move < moves; ++move) ASSERT_TRUE(run.WaitFor(kAutoplay)) << LastWords(run);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 300'000));
         const Lines log = run.Kill();
 
