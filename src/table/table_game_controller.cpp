@@ -15,7 +15,7 @@
 namespace Solitaire {
 
 void TableGameController::OnDestroy() {
-    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnScreenOrientationChanged});
+    DeviceScreen::OnChanged.Remove({this, &TableGameController::OnSreenOrientationChanged});
 }
 
 void TableGameController::LoadOrDeal(const GameCore::JsonSettings& saveSettings, const std::string& saveFileName,
@@ -56,7 +56,7 @@ void TableGameController::BindTableSignals() {
 void TableGameController::StartTable() {
     StartCoroutine(GameClock());
     _tableData->animController.Async = true;
-    DeviceScreen::OnChanged.Add({this, &TableGameController::OnScreenOrientationChanged});
+    DeviceScreen::OnChanged.Add({this, &TableGameController::OnSreenOrientationChanged});
 }
 
 Result TableGameController::Process(RequestPtr request, bool checkStartGame) {
@@ -231,7 +231,7 @@ void TableGameController::OnLayoutDirectionChanged() {
     _hub->AddEvent(UpdateBoardEvent());
 }
 
-void TableGameController::OnScreenOrientationChanged(Orientation /*orientation*/) {
+void TableGameController::OnSreenOrientationChanged(Orientation /*orientation*/) {
     _tableData->animController.CompleteAll();
     _tableData->CalculateLayout();
     _hub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, 1)));

@@ -100,7 +100,7 @@ private:
     void OnBackgroundThemeChanged();
     void OnUpdateCardTheme();
     void OnLayoutDirectionChanged();
-    void OnScreenOrientationChanged(Orientation orientation);
+    void OnSreenOrientationChanged(Orientation orientation);
     void OnGameAssistantChanged(const GameAssistantChangedSignal& signal);
     void AskNewGame();
 

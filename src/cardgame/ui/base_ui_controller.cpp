@@ -33,7 +33,7 @@ void BaseUIController::ShowBottomDialog(BaseBottomDialog& dialog) {
     // The bar's buttons can still be hit while it slides away.
     if (_openingDialog) return;
 
-    _isSheetOpen = true;
+    _isShowdialog = true;
     HideBottomBar(kBarTime, 0);
     HideTopBar(kBarTime, 0);
     SlideIn(UI::RectTransform::Of(dialog.Owner()), kSheetOpenTime, 0);
@@ -55,7 +55,7 @@ void BaseUIController::CloseBottomDialog() {
     auto& sheet = UI::RectTransform::Of(dialog->Owner());
     const auto putAway = [this, dialog] {
         dialog->Owner().SetActive(false);
-        _isSheetOpen = static_cast<bool>(_openingDialog);
+        _isShowdialog = static_cast<bool>(_openingDialog);
     };
     Slide(sheet, -sheet.MeasureSize().y, kSheetCloseTime).OnComplete({this, putAway});
 }
@@ -65,7 +65,7 @@ void BaseUIController::OnBackKeyPressed() {
 }
 
 void BaseUIController::ToggleBottomBar() {
-    if (!_commonUserData.autoHideBottomBar || _bottomBar->IsSliding() || _isSheetOpen) return;
+    if (!_commonUserData.autoHideBottomBar || _bottomBar->IsTransiting() || _isShowdialog) return;
 
     if (IsShowBottomBar()) {
         HideBottomBar(kBarTime, 0);

@@ -59,7 +59,7 @@ private:
     Handle<BaseBottomDialog> _settingDialog;
     const CommonUserData& _commonUserData = Record<CommonUserData>();
     Handle<BaseBottomDialog> _openingDialog;
-    bool _isSheetOpen = false;  // a sheet is open or still closing
+    bool _isShowdialog = false;  // a sheet is open or still closing
     bool _areBarsWithheld = false;
 };
 

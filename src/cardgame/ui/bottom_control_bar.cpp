@@ -13,9 +13,9 @@ void BottomControlBar::Hide(float time, float delay) {
 }
 
 Callback<> BottomControlBar::BeginSlide(bool isShow) {
-    _isSliding = true;
+    _isTransiting = true;
     return {this, [this, isShow] {
-                _isSliding = false;
+                _isTransiting = false;
                 _isShow = isShow;
             }};
 }

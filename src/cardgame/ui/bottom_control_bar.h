@@ -13,14 +13,14 @@ public:
     void Hide(float time, float delay);
 
     bool IsShow() const { return _isShow; }
-    bool IsSliding() const { return _isSliding; }
+    bool IsTransiting() const { return _isTransiting; }
 
 private:
     Callback<> BeginSlide(bool isShow);
 
     Handle<UI::RectTransform> _rt;
     bool _isShow = true;
-    bool _isSliding = false;
+    bool _isTransiting = false;
 };
 
 }  // namespace Solitaire
