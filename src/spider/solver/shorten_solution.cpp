@@ -1,19 +1,11 @@
 #include "spider/solver/shorten_solution.h"
 
 #include <algorithm>
-#include <span>
 
 #include "spider/rules/move_cards_command.h"
 
 namespace Solitaire::Spider::Solver {
 namespace {
-
-// Tells the moved runs apart by their card ids.
-int HashOfRun(std::span<const int> cardIds) {
-    auto hash = static_cast<uint32_t>(cardIds.size());
-    for (const int id : cardIds) hash = HashStep(hash, id);
-    return static_cast<int>(hash);
-}
 
 struct MoveCommand {
     bool Touches(int pileId) const { return from == pileId || to == pileId; }
@@ -32,7 +24,7 @@ struct MoveCommand {
 std::optional<MoveCommand> FirstMoveOf(UndoStep& step) {
     for (const RequestPtr& command : step) {
         if (const auto* move = As<MoveCardsCommand>(*command)) {
-            const int hash = HashOfRun(move->cardIds);
+            const int hash = ArrayExtensions::CustomGetHashCode(move->cardIds);
             return MoveCommand{hash, move->fromCollectionId, move->toCollectionId, &step};
         }
     }
@@ -62,6 +54,12 @@ void ShortenSolution(std::vector<UndoStep>& steps) {
         }
     }
     std::erase_if(steps, [](const UndoStep& step) { return step.empty(); });
+}
+
+int ArrayExtensions::CustomGetHashCode(std::span<const int> array) {
+    auto hash = static_cast<uint32_t>(array.size());
+    for (const int element : array) hash = HashStep(hash, element);
+    return static_cast<int>(hash);
 }
 
 }  // namespace Solitaire::Spider::Solver
