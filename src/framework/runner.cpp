@@ -87,6 +87,10 @@ void Runner::ScheduleLateUpdate(Platform::Callback<> action) {
     _lateUpdateActionQueue.Add(std::move(action));
 }
 
+void Runner::UnscheduleLateUpdate(const Platform::Callback<>& action) {
+    _lateUpdateActionQueue.Remove(action);
+}
+
 Platform::Routine Runner::MainThreadUpdater() {
     for (;;) {
         DrainMainThreadQueue();

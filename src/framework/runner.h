@@ -25,6 +25,7 @@ public:
     static void ScheduleUpdate(Platform::Callback<> action);
     static void UnscheduleUpdate(const Platform::Callback<>& action);
     static void ScheduleLateUpdate(Platform::Callback<> action);
+    static void UnscheduleLateUpdate(const Platform::Callback<>& action);
 
     static inline Platform::CallbackList<> OnAppPause;
     static inline Platform::CallbackList<> OnAppResume;

@@ -49,13 +49,16 @@ TEST_F(RunnerTest, QueuedWorkThatThrowsStopsNeitherTheRestNorThePump) {
 
 TEST_F(RunnerTest, AScheduledActionThatThrowsEndsItsPhaseForThatFrame) {
     const Platform::Callback<> broken = [] { throw std::runtime_error("oops"); };
-    Runner::ScheduleLateUpdate(Noting("late"));
+    const Platform::Callback<> late = Noting("late");
+    Runner::ScheduleLateUpdate(late);
     Runner::ScheduleUpdate(broken);
     Runner::ScheduleUpdate(Noting("update"));
     RunFrames();
     Runner::UnscheduleUpdate(broken);
     RunFrames();
-    EXPECT_THAT(trace, ElementsAre("late", "update", "late"));
+    Runner::UnscheduleLateUpdate(late);
+    RunFrames();
+    EXPECT_THAT(trace, ElementsAre("late", "update", "late", "update"));
     EXPECT_THAT(TakeExceptions(), ElementsAre("oops"));
 }
 

@@ -67,6 +67,11 @@ bool CardRenderer::IsHitExpand(glm::vec2 point, bool checkUp) const {
     return _hitBoxExpandDown->OverlapPoint(point) || (checkUp && _hitBoxExpandUp->OverlapPoint(point));
 }
 
+void CardRenderer::SetY(float y) {
+    const glm::vec3 position = Owner().Position();
+    Owner().SetPosition({position.x, y, position.z});
+}
+
 void CardRenderer::SetZ(float z) {
     const glm::vec3 position = Owner().Position();
     Owner().SetPosition({position.x, position.y, z});

@@ -40,6 +40,7 @@ public:
     // The card and a little below it, and if asked a little above. A moving card cannot be caught.
     bool IsHitExpand(glm::vec2 point, bool checkUp) const;
 
+    void SetY(float y);
     void SetZ(float z);
     void IncreaseZ(float z) { SetZ(Owner().Position().z + z); }
 

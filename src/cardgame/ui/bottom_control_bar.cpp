@@ -4,6 +4,11 @@
 
 namespace Solitaire {
 
+void BottomControlBar::Toggle() {
+    constexpr float kTime = 0.25f;
+    if (!_isTransiting) _isShow ? Hide(kTime, 0) : Show(kTime, 0);
+}
+
 void BottomControlBar::Show(float time, float delay) {
     SlideIn(*_rt, time, delay, BeginSlide(true));
 }

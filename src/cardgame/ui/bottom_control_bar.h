@@ -9,6 +9,9 @@ class BottomControlBar final : public Component {
 public:
     explicit BottomControlBar(UI::RectTransform& rect) : _rt(&rect) {}
 
+    // Does nothing during a slide.
+    void Toggle();
+
     void Show(float time, float delay);
     void Hide(float time, float delay);
 
