@@ -10,25 +10,25 @@
 
 namespace Solitaire {
 
-std::string StatisticsText::Count(int gamesPlayed, int value) {
-    return gamesPlayed == 0 ? kNone : std::to_string(value);
+std::string StatisticsText::Count(int games, int value) {
+    return games == 0 ? kNone : std::to_string(value);
 }
 
 std::string StatisticsText::WinPercentage(int gamesPlayed, int gamesWon) {
     return gamesPlayed == 0 ? kNone : fmt::format("{:.2f}%", 100.0 * gamesWon / gamesPlayed);
 }
 
-std::string StatisticsText::Truncated(int gamesPlayed, float value) {
+std::string StatisticsText::Truncated(int games, float value) {
     // Formatted rather than cast, which a damaged record's figure could overflow.
-    return gamesPlayed == 0 ? kNone : fmt::format("{:.0f}", std::trunc(value) + 0.0);
+    return games == 0 ? kNone : fmt::format("{:.0f}", std::trunc(value) + 0.0);
 }
 
-std::string StatisticsText::Time(int gamesPlayed, int seconds) {
-    return gamesPlayed == 0 ? kNone : CommonUtils::TimeToString(seconds);
+std::string StatisticsText::Time(int games, int seconds) {
+    return games == 0 ? kNone : CommonUtils::TimeToString(seconds);
 }
 
-std::string StatisticsText::TruncatedTime(int gamesPlayed, float seconds) {
-    if (gamesPlayed == 0) return kNone;
+std::string StatisticsText::TruncatedTime(int games, float seconds) {
+    if (games == 0) return kNone;
     const double whole = std::isnan(seconds) ? 0 : std::trunc(seconds);
     return CommonUtils::TimeToString(static_cast<int>(std::clamp<double>(whole, 0, std::numeric_limits<int>::max())));
 }

@@ -10,17 +10,18 @@
 
 namespace Solitaire {
 
-// The figures of a record, as its rows show them. Until a game has been played there is nothing to show, and every
-// row reads "-".
+// The figures of a record, as its rows show them. `games` counts the games that a figure is made of: until a game has
+// been played there is nothing to show, and every row reads "-"; the times, moves and scores come from won games
+// alone, so they read "-" until a game is won, where a 0 would pass for a figure.
 namespace StatisticsText {
 
 inline constexpr const char* kNone = "-";
 
-std::string Count(int gamesPlayed, int value);
+std::string Count(int games, int value);
 std::string WinPercentage(int gamesPlayed, int gamesWon);
-std::string Truncated(int gamesPlayed, float value);  // toward zero
-std::string Time(int gamesPlayed, int seconds);
-std::string TruncatedTime(int gamesPlayed, float seconds);
+std::string Truncated(int games, float value);  // toward zero
+std::string Time(int games, int seconds);
+std::string TruncatedTime(int games, float seconds);
 
 }  // namespace StatisticsText
 
@@ -53,16 +54,16 @@ protected:
     template <class Statistics>
     void ShowSharedRows(const Statistics& statistics) {
         using namespace StatisticsText;
-        const int played = statistics.gamesPlayed;
+        const int played = statistics.gamesPlayed, won = statistics.gamesWon;
         Show(*_gamesPlayed, "Games played <pos=50%>", Count(played, played));
-        Show(*_gamesWon, "Games won <pos=50%>", Count(played, statistics.gamesWon));
+        Show(*_gamesWon, "Games won <pos=50%>", Count(played, won));
         Show(*_gamesLost, "Games lost <pos=50%>", Count(played, statistics.gamesLost));
-        Show(*_winPercentage, "Win percentage <pos=50%>", WinPercentage(played, statistics.gamesWon));
-        Show(*_bestTime, "Best time <pos=50%>", Time(played, statistics.bestTime));
-        Show(*_averageTime, "Average time <pos=50%>", TruncatedTime(played, statistics.averageTime));
-        Show(*_worstTime, "Worst time <pos=50%>", Time(played, statistics.worstTime));
-        Show(*_bestMoves, "Best moves <pos=50%>", Count(played, statistics.bestMoves));
-        Show(*_averageMoves, "Average moves <pos=50%>", Truncated(played, statistics.averageMoves));
+        Show(*_winPercentage, "Win percentage <pos=50%>", WinPercentage(played, won));
+        Show(*_bestTime, "Best time <pos=50%>", Time(won, statistics.bestTime));
+        Show(*_averageTime, "Average time <pos=50%>", TruncatedTime(won, statistics.averageTime));
+        Show(*_worstTime, "Worst time <pos=50%>", Time(won, statistics.worstTime));
+        Show(*_bestMoves, "Best moves <pos=50%>", Count(won, statistics.bestMoves));
+        Show(*_averageMoves, "Average moves <pos=50%>", Truncated(won, statistics.averageMoves));
         Show(*_currentWinStreak, "Current win streak <pos=50%>", Count(played, statistics.currentWinStreak));
         Show(*_longestWinStreak, "Longest win streak <pos=50%>", Count(played, statistics.longestWinStreak));
     }

@@ -15,10 +15,10 @@ void SpiderStatisticsBlockUI::UpdateData(const StatisticsSuit& statistics, int n
     using namespace StatisticsText;
     if (const std::string name = SuitsName(numberOfSuit); !name.empty()) _title->SetText(name);
 
-    const int played = statistics.gamesPlayed;
+    const int won = statistics.gamesWon;
     ShowSharedRows(statistics);
-    Show(*_highScore, "High score <pos=50%>", Count(played, statistics.highScore));
-    Show(*_averageScore, "Average score <pos=50%>", Truncated(played, statistics.averageScore));
+    Show(*_highScore, "High score <pos=50%>", Count(won, statistics.highScore));
+    Show(*_averageScore, "Average score <pos=50%>", Truncated(won, statistics.averageScore));
 }
 
 void SpiderStatisticsContent::OnCreate() {

@@ -35,11 +35,20 @@ public:
     StatisticsData& statistics = Record<StatisticsData>();
 };
 
-TEST_F(ScreensStatisticsTest, TheRowsShowTheRecordsFiguresAndOnlyDashesBeforeTheFirstGame) {
+TEST_F(ScreensStatisticsTest, TheRowsShowTheRecordsFiguresAndDashesForWhatNoGameOrNoWinHasSet) {
     BuildUI();
     OpenSettings("setting_tab_statistic");
     EXPECT_EQ(TextOf("Statistics page/Title"), "All games");
     EXPECT_THAT(Rows(), Each(EndsWith("<pos=50%>-")));
+
+    // Games lost and none won: the figures that only a win sets are not yet there.
+    statistics.gamesPlayed = statistics.gamesLost = 2;
+    statistics.currentLoseStreak = statistics.longestLoseStreak = 2;
+    statistics.Save(true);
+    EXPECT_THAT(Rows(), ElementsAre("Games played <pos=50%>2", "Games won <pos=50%>0", "Games lost <pos=50%>2",
+                                    "Win percentage <pos=50%>0.00%", "Best time <pos=50%>-", "Average time <pos=50%>-",
+                                    "Worst time <pos=50%>-", "Best moves <pos=50%>-", "Average moves <pos=50%>-",
+                                    "Current win streak <pos=50%>0", "Longest win streak <pos=50%>0"));
 
     statistics.gamesPlayed = 3;
     statistics.gamesWon = 2;

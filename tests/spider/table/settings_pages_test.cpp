@@ -120,7 +120,7 @@ TEST_F(SettingsPagesTest, AWaitingVolumeIsSavedWhenThePageOrTheAppGoesAway) {
     EXPECT_THAT(saved, testing::HasSubstr("\"soundEffectsVolume\":0.9,"));
 }
 
-TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstGame) {
+TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresAndDashesForWhatNoGameOrNoWinHasSet) {
     statistics.oneSuit = {{.gamesPlayed = 3,
                            .gamesWon = 2,
                            .gamesLost = 1,
@@ -133,6 +133,7 @@ TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstG
                            .longestWinStreak = 5},
                           /*highScore*/ 1234,
                           /*averageScore*/ 845.9f};
+    statistics.twoSuits = {{.gamesPlayed = 2, .gamesLost = 2, .currentLoseStreak = 2, .longestLoseStreak = 2}};
     BuildUI();
     OpenSettings("setting_tab_statistic");
 
@@ -154,7 +155,13 @@ TEST_F(SettingsPagesTest, BlocksShowEachSuitCountsFiguresOrDashesBeforeItsFirstG
     std::vector<std::string> untouched = rows("4 Suits statistics");
     EXPECT_EQ(untouched.front(), "4 Suits");
     for (size_t i = 1; i < untouched.size(); ++i) EXPECT_THAT(untouched[i], testing::EndsWith("<pos=50%>-"));
-    EXPECT_EQ(TextOf("2 Suits statistics/Title"), "2 Suits");
+    // Games lost and none won: the figures that only a win sets are not yet there.
+    EXPECT_THAT(
+        rows("2 Suits statistics"),
+        ElementsAre("2 Suits", "Games played <pos=50%>2", "Games won <pos=50%>0", "Games lost <pos=50%>2",
+                    "Win percentage <pos=50%>0.00%", "High score <pos=50%>-", "Average score <pos=50%>-",
+                    "Best time <pos=50%>-", "Average time <pos=50%>-", "Worst time <pos=50%>-", "Best moves <pos=50%>-",
+                    "Average moves <pos=50%>-", "Current win streak <pos=50%>0", "Longest win streak <pos=50%>0"));
 }
 
 TEST_F(SettingsPagesTest, AResetAsksFirstAndClearsOnlyItsSuitCount) {
