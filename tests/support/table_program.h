@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "cardgame/pipeline/game_events.h"
 #include "cardgame/ui/device_screen.h"
 #include "framework/type_collector.h"
 #include "persistence/serialization_binder.h"
@@ -145,6 +146,33 @@ public:
         Tap("dialog_accept");
         Settle();
         EXPECT_NE(Data().seed, seed);
+        EXPECT_EQ(lost(), lostBefore + 1);
+    }
+
+    // "No more moves!" gives the game up only by its New Game, and then as the new-game button's question does: one
+    // loss in the figure that `lost` reads, and a new deal. Its Undo takes the last move back and books nothing.
+    template <class Change, class Lost>
+    void ExpectNewGameAfterNoMoreMovesBooksTheLoss(Change change, Lost lost) {
+        const auto runOutOfMoves = [&] {
+            Game().Hub().AddEvent(Solitaire::OutOfMovesEvent());
+            RunSeconds(0.5);
+            ASSERT_TRUE(IsShown("dialog_accept"));
+            EXPECT_EQ(TextOf("Standard dialog/Title"), "No more moves!");
+        };
+        change();
+        const int seed = Data().seed, version = Data().Version, lostBefore = lost();
+        runOutOfMoves();
+        Tap("dialog_cancel");
+        Settle();
+        EXPECT_LT(Data().Version, version + 2);  // the undo's turn, after the last move's
+        EXPECT_EQ(Data().seed, seed);
+        EXPECT_EQ(lost(), lostBefore);
+
+        runOutOfMoves();
+        Tap("dialog_accept");
+        Settle();
+        EXPECT_NE(Data().seed, seed);
+        EXPECT_EQ(Data().GameState, Solitaire::GameState::Initialized);
         EXPECT_EQ(lost(), lostBefore + 1);
     }
 

@@ -67,7 +67,7 @@ void OutOfMovesEventHandler::Handle(const OutOfMovesEvent&) {
     FreeCellGameSharedData& shared = Data();
     const auto ask = [this] {
         SignalHub::Fire<OutOfMovesSignal>();
-        Table::AskAfterOutOfMoves(*Table::InterfaceOf(Data()).standardDialog);
+        Table::AskAfterOutOfMoves(*Table::InterfaceOf(Data()).standardDialog, *this);
     };
     auto sequence = Tween::Sequence();
     sequence->AppendCallback({this, ask});

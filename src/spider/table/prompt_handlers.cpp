@@ -45,7 +45,7 @@ void OutOfMovesEventHandler::Ask() {
             ui.watchAdBottomDialog->Show({this, &OutOfMovesEventHandler::WatchSolution});
     }
 
-    Table::AskAfterOutOfMoves(*ui.standardDialog, {&ui, [&ui] { CloseWatchAdOffer(ui); }});
+    Table::AskAfterOutOfMoves(*ui.standardDialog, *this, {&ui, [&ui] { CloseWatchAdOffer(ui); }});
 }
 
 void OutOfMovesEventHandler::WatchSolution() {

@@ -83,6 +83,7 @@ TEST_F(FreeCellGameTest, ANumberedDealPlayedByTouchWinsWithTheAutomaticMovesAndI
     Tap("win_new_game");
     Settle();
     EXPECT_EQ(Data().GameState, GameState::Initialized);
+    EXPECT_EQ(Record<StatisticsData>().gamesPlayed, 1);  // a won game is not given up
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
@@ -151,6 +152,17 @@ TEST_F(FreeCellGameTest, NewGameAsksOnlyOnceTheGameHasChangedAndBooksTheLoss) {
         [] { return Record<StatisticsData>().gamesLost; });
     // Every game of the session was lost, one after another.
     EXPECT_EQ(Record<StatisticsData>().currentLoseStreak, Record<StatisticsData>().gamesLost);
+}
+
+TEST_F(FreeCellGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
+    StartPlaying();
+    ExpectNewGameAfterNoMoreMovesBooksTheLoss(
+        [this] {
+            User().enableAutoMoveCards = false;
+            PlayHint();
+        },
+        [] { return Record<StatisticsData>().gamesLost; });
+    EXPECT_EQ(Record<StatisticsData>().gamesPlayed, 1);
 }
 
 // Fast play of every kind, automatic moves and the window changing shape in mid-flight included: once it all lands,

@@ -129,6 +129,18 @@ TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
                                                [] { return Record<StatisticsData>().oneSuit.gamesLost; });
 }
 
+TEST_F(SpiderGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
+    StartPlaying();
+    const int seed = Data().seed;
+    ExpectNewGameAfterNoMoreMovesBooksTheLoss([this] { PlayHint(); },
+                                              [] { return Record<StatisticsData>().oneSuit.gamesLost; });
+    EXPECT_EQ(Record<StatisticsData>().oneSuit.gamesPlayed, 1);
+    const auto& history = Record<GameHistory>().records;
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].seed, seed);
+    EXPECT_FALSE(history[0].isWin);
+}
+
 // Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off
 // as shipped the solution comes without a video. Any other deal is only asked about.
 TEST_F(SpiderGameTest, TheQuestionOffersTheSolutionOfAStoredDealOnly) {
