@@ -10,12 +10,27 @@
 #include "cardgame/pipeline/undo_action.h"
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/base_ui_controller.h"
+#include "platform/core/log.h"
 #include "shell/prompts/standard_dialog.h"
 
 namespace Solitaire {
 
 void TableGameController::OnDestroy() {
     DeviceScreen::OnChanged.Remove({this, &TableGameController::OnSreenOrientationChanged});
+}
+
+void TableGameController::OnPause(bool isPaused) {
+    if (!isPaused || !_isGameSetUp) return;
+    // The same request as at the end of a turn, to the same file.
+    for (const RequestPtr& request : _hub->EndTurnRequests()) {
+        const auto* save = As<SaveGameAction>(*request);
+        if (!save) continue;
+        try {
+            SaveGameBetweenTurns(_hub->Data(), *save);
+        } catch (const std::exception& error) {
+            Log::Warning("{}; the game is kept as it was at its last move", error.what());
+        }
+    }
 }
 
 void TableGameController::LoadOrDeal(const GameCore::JsonSettings& saveSettings, const std::string& saveFileName,

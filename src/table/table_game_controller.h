@@ -46,6 +46,9 @@ protected:
     explicit TableGameController(std::shared_ptr<TableSharedData> sharedData) : _tableData(std::move(sharedData)) {}
 
     void OnDestroy() override;
+    // A pause may be the last that the program sees: the game is saved as it stands, with the seconds that the clock
+    // has counted since the last turn.
+    void OnPause(bool isPaused) override;
 
     // The hub the derived controller has made, before anything else here is used.
     void Adopt(GameHubBase& hub) { _hub = &hub; }

@@ -50,9 +50,9 @@ public:
         return {WEXITSTATUS(status), _output};
     }
 
-    // As closing its window would.
-    Ending Stop() {
-        kill(_process, SIGTERM);
+    // As closing its window would, or with SIGINT as Ctrl+C on its terminal would.
+    Ending Stop(int signal = SIGTERM) {
+        kill(_process, signal);
         return Wait();
     }
 

@@ -176,6 +176,30 @@ public:
         EXPECT_EQ(lost(), lostBefore + 1);
     }
 
+    // The clock runs on between moves, and a pause, which a minimised window and every quit bring, saves it with the
+    // game: the next start goes on from the time that had run, not from the time of the last move, and with as many
+    // moves as there were.
+    void ExpectAPauseKeepsTheClock(const char* saveFileName) {
+        const auto storedTime = [&] {
+            return nlohmann::json::parse(Files::Read(folder / saveFileName))["time"].template get<int>();
+        };
+        PlayHint();
+        const int version = Data().Version;
+        RunSeconds(5);
+        ASSERT_GE(Data().time, storedTime() + 4);
+
+        world.SetPaused(true);
+        const int paused = Data().time;
+        EXPECT_EQ(storedTime(), paused);
+        world.SetPaused(false);
+
+        ReloadTable();
+        // A game in play counts its first second at once.
+        EXPECT_GE(Data().time, paused);
+        EXPECT_LE(Data().time, paused + 1);
+        EXPECT_EQ(Data().Version, version);
+    }
+
     // A dealt table that agrees with its picture, and takes its best move.
     void ExpectPlayable() {
         RunUntil([&] { return Data().GameState != Solitaire::GameState::NotInitialized; });

@@ -70,6 +70,8 @@ bool Play(const Game& game, const GameOptions& options) {
 
     game.start(world);
     window.Run(world);
+    // A quit, by the window or by SIGTERM or SIGINT, is the last pause: what a pause keeps is kept.
+    world.SetPaused(true);
     Preferences::Save();
     return !world.HasSceneFailed();
 }

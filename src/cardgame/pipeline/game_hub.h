@@ -71,6 +71,9 @@ public:
     // For those who need the game to outlast its replacement.
     const std::shared_ptr<IGameData>& SharedGameData() const { return _data; }
 
+    // What every valid turn ends with, in the order given.
+    const std::vector<RequestPtr>& EndTurnRequests() const { return _endTurnRequest; }
+
     // Logs every request, and everything that finds no handler.
     bool EnableLog = false;
 

@@ -79,6 +79,10 @@ TEST_F(FreeCellGameTest, ANumberedDealPlayedByTouchWinsWithTheAutomaticMovesAndI
     EXPECT_EQ(statistics["bestMoves"], Data().Version - 1);  // booked in the winning turn, before it counted
     EXPECT_GT(User().xp + User().level * 100'000, xp);
     EXPECT_FALSE(Files::Exists(folder / kSaveFileName));
+    // Nor does a pause bring the won game back.
+    world.SetPaused(true);
+    EXPECT_FALSE(Files::Exists(folder / kSaveFileName));
+    world.SetPaused(false);
 
     Tap("win_new_game");
     Settle();
@@ -163,6 +167,12 @@ TEST_F(FreeCellGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
         },
         [] { return Record<StatisticsData>().gamesLost; });
     EXPECT_EQ(Record<StatisticsData>().gamesPlayed, 1);
+}
+
+TEST_F(FreeCellGameTest, APauseSavesTheClockForTheNextStart) {
+    StartPlaying();
+    User().enableAutoMoveCards = false;
+    ExpectAPauseKeepsTheClock(kSaveFileName);
 }
 
 // Fast play of every kind, automatic moves and the window changing shape in mid-flight included: once it all lands,

@@ -141,6 +141,11 @@ TEST_F(SpiderGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
     EXPECT_FALSE(history[0].isWin);
 }
 
+TEST_F(SpiderGameTest, APauseSavesTheClockForTheNextStart) {
+    StartPlaying();
+    ExpectAPauseKeepsTheClock(SpiderGameController::kSaveFileName);
+}
+
 // Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off
 // as shipped the solution comes without a video. Any other deal is only asked about.
 TEST_F(SpiderGameTest, TheQuestionOffersTheSolutionOfAStoredDealOnly) {
@@ -254,6 +259,9 @@ TEST_F(SpiderGameTest, AStoredSolutionPlayedByTouchWinsAndIsBookedOnDisk) {
     EXPECT_EQ(history[0]["s"], seed);
     EXPECT_EQ(history[0]["w"], true);
     EXPECT_GT(User().xp + User().level * 1000, xp + 1000);
+    EXPECT_FALSE(Files::Exists(folder / SpiderGameController::kSaveFileName));
+    // Nor does a pause bring the won game back.
+    world.SetPaused(true);
     EXPECT_FALSE(Files::Exists(folder / SpiderGameController::kSaveFileName));
 }
 
