@@ -123,6 +123,29 @@ TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
+// A link's seed is checked as it is queued, but a record from disk may queue anything: what names no deal is dropped as
+// the record is read, and the game dealt is one whose save the next start takes back.
+TEST_F(SpiderGameTest, QueuedSeedsThatNameNoDealAreDroppedAsTheRecordIsRead) {
+    Files::Write(folder / "DefaultProfile" / GameCore::SerializationBinder().BindToName(typeid(SpiderUserData)),
+                 R"({"$type":"Solitaire.Spider.SpiderUserData","numberOfSuit":2,"tutorialStep":9,)"
+                 R"("queueMatches":[30000000,-7,20000123,49999999],"Version":3})");
+    Start();
+    EXPECT_THAT(TakeWarnings(), testing::IsSupersetOf({"Dropped the queued seed 30000000, which is no Spider deal",
+                                                       "Dropped the queued seed -7, which is no Spider deal",
+                                                       "Dropped the queued seed 49999999, which is no Spider deal"}));
+    EXPECT_EQ(Data().seed, 20'000'123);
+    EXPECT_EQ(Data().GameType, GameType::Custom);
+    EXPECT_THAT(User().queueMatches, IsEmpty());
+    Settle();
+    PlayHint();
+    const auto played = Piles();
+
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Data().seed, 20'000'123);
+    EXPECT_EQ(Piles(), played);
+}
+
 TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
     StartPlaying();
     ExpectNewGameAsksOnlyOnceTheGameHasChanged([this] { PlayHint(); },
