@@ -36,7 +36,7 @@ IDataSystem& Records() {
 
 // A deal under a seed that names no Spider deal would be dealt as whatever its digits make of it, and one under -1
 // could not be told from an empty store. A solution that the replay refuses would be offered and never shown, and its
-// deal would count as winnable. Deals that the store holds already are left to it unread. Any thread.
+// deal would count as winnable. Deals that the store holds already are not checked again. Any thread.
 std::vector<SolvedMatchData> ReadDeals(std::string_view text, const std::set<int>& held = {}) {
     std::vector<SolvedMatchData> deals;
     GameCore::FromJson(text, deals);
