@@ -1,8 +1,8 @@
 #include "ads/ads_system.h"
-#include "spider/rules/solved_matches_data.h"
 #include "spider/signals.h"
 #include "spider/table/feedback_handlers.h"
 #include "spider/table/replay_game_controller.h"
+#include "spider/table/replay_solution.h"
 #include "spider/table/spider_dialogs.h"
 #include "spider/table/spider_ui_controller.h"
 #include "table/out_of_moves_prompt.h"
@@ -37,9 +37,10 @@ void OutOfMovesEventHandler::Ask() {
     SignalHub::Fire<OutOfMovesSignal>();
     SpiderUIController& ui = *Data().uiController;
 
-    // Only a deal with a stored solution has one to offer, and only while the offer is not switched off.
+    // Only a deal with a stored solution that the replay would show has one to offer, and only while the offer is not
+    // switched off.
     const auto ads = Locator<IAdsSystem>::Instance();
-    if (Record<SolvedMatchesData>().Has(Data().SpiderData().seed) && ads) {
+    if (HasReplayableSolution(Data().SpiderData().seed) && ads) {
         const auto placement = ads->RewardedVideoPlacementInfo(kSolutionPlacement);
         if (!placement || placement->enable)
             ui.watchAdBottomDialog->Show({this, &OutOfMovesEventHandler::WatchSolution});

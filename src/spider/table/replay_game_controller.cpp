@@ -106,10 +106,6 @@ SpiderReplayGameController& SpiderReplayGameController::Build(Object& root) {
     return replay;
 }
 
-bool SpiderReplayGameController::CanReplay(int seed) {
-    return LoadCheckedSolution(seed).has_value();
-}
-
 SpiderReplayGameController::SpiderReplayGameController(std::vector<SpeedConfig> speedConfigs)
     : presentation(ShowWithBoardAnimations), _speedConfigs(std::move(speedConfigs)) {
     if (_speedConfigs.empty()) throw std::invalid_argument("The replay needs at least one speed");

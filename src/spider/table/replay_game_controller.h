@@ -28,10 +28,6 @@ public:
 
     static SpiderReplayGameController& Build(Object& root);
 
-    // Whether the store holds a solution of the seed that a replay would show. A creator that asks first never opens a
-    // replay that closes at once; what is wrong with the solution is logged.
-    static bool CanReplay(int seed);
-
     explicit SpiderReplayGameController(std::vector<SpeedConfig> speedConfigs);
 
     // Once, after OnClose is set.

@@ -124,18 +124,38 @@ ReplaySteps CheckSolution(int seed, std::string_view solveSteps) {
     return steps;
 }
 
+namespace {
+
+std::optional<ReplaySteps> CheckStored(const SolvedMatchData& match) {
+    try {
+        return CheckSolution(match.seed, match.solveSteps);
+    } catch (const std::invalid_argument& error) {
+        Log::Error("The stored solution of deal #{} is not replayed. {}", match.seed, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<ReplaySteps> LoadCheckedSolution(int seed) {
     const std::optional<SolvedMatchData> match = Record<SolvedMatchesData>().GetSolvedMatchData(seed);
     if (!match) {
         Log::Error("There is no stored solution of deal #{} to replay", seed);
         return std::nullopt;
     }
-    try {
-        return CheckSolution(seed, match->solveSteps);
-    } catch (const std::invalid_argument& error) {
-        Log::Error("The stored solution of deal #{} is not replayed. {}", seed, error.what());
-        return std::nullopt;
+    return CheckStored(*match);
+}
+
+bool HasReplayableSolution(int seed) {
+    // The answer for the text last asked about. The table asks with every redraw and every offer of the deal in play.
+    static std::optional<std::pair<SolvedMatchData, bool>> last;
+    std::optional<SolvedMatchData> match = Record<SolvedMatchesData>().GetSolvedMatchData(seed);
+    if (!match) return false;
+    if (!last || last->first.seed != seed || last->first.solveSteps != match->solveSteps) {
+        const bool passes = CheckStored(*match).has_value();
+        last.emplace(std::move(*match), passes);
     }
+    return last->second;
 }
 
 }  // namespace Solitaire::Spider

@@ -21,4 +21,9 @@ ReplaySteps CheckSolution(int seed, std::string_view solveSteps);
 // The store's solution of the seed, checked. Nothing when it is missing or fails the check, which is logged.
 std::optional<ReplaySteps> LoadCheckedSolution(int seed);
 
+// Whether the store holds a solution of the seed that passes the check: only such a deal offers its solution. Quiet
+// when there is none; a failed check is logged. Asked again for the same text, it answers without checking again.
+// Main thread only.
+bool HasReplayableSolution(int seed);
+
 }  // namespace Solitaire::Spider

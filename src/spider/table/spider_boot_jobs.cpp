@@ -1,6 +1,8 @@
 #include "spider/table/spider_boot_jobs.h"
 
 #include <algorithm>
+#include <future>
+#include <set>
 #include <vector>
 
 #include "framework/locator.h"
@@ -18,6 +20,7 @@
 #include "spider/rules/statistics_data.h"
 #include "spider/rules/tutorial_config.h"
 #include "spider/signals.h"
+#include "spider/table/replay_solution.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -32,17 +35,39 @@ IDataSystem& Records() {
 }
 
 // A deal under a seed that names no Spider deal would be dealt as whatever its digits make of it, and one under -1
-// could not be told from an empty store.
-std::vector<SolvedMatchData> ReadDeals(std::string_view text) {
+// could not be told from an empty store. A solution that the replay refuses would be offered and never shown, and its
+// deal would count as winnable. Deals that the store holds already are not checked again. Any thread.
+std::vector<SolvedMatchData> ReadDeals(std::string_view text, const std::set<int>& held = {}) {
     std::vector<SolvedMatchData> deals;
     GameCore::FromJson(text, deals);
-    const auto invalid = std::ranges::remove_if(deals, [](const SolvedMatchData& deal) {
-        if (SpiderUtils::IsValidSeed(deal.seed)) return false;
-        Log::Warning("[Server] Skipped a deal with the seed {}, which is no Spider deal", deal.seed);
-        return true;
+    std::erase_if(deals, [&](const SolvedMatchData& deal) {
+        if (!SpiderUtils::IsValidSeed(deal.seed)) {
+            Log::Warning("Skipped a deal with the seed {}, which is no Spider deal", deal.seed);
+            return true;
+        }
+        if (held.contains(deal.seed)) return true;
+        // The store keeps no empty text: it would hold the deal and no way to show it.
+        if (deal.solveSteps.empty()) {
+            Log::Warning("Skipped deal #{}, which comes without a solution", deal.seed);
+            return true;
+        }
+        try {
+            CheckSolution(deal.seed, deal.solveSteps);
+            return false;
+        } catch (const std::invalid_argument& error) {
+            Log::Warning("Skipped deal #{}, whose solution the replay refuses. {}", deal.seed, error.what());
+            return true;
+        }
     });
-    deals.erase(invalid.begin(), invalid.end());
     return deals;
+}
+
+std::set<int> HeldSeeds(const SolvedMatchesData& store) {
+    std::set<int> seeds;
+    for (const int suits : {1, 2, 4}) {
+        for (const auto& match : store.GetSolvedMatchInfo(suits)) seeds.insert(match.seed);
+    }
+    return seeds;
 }
 
 // Lowers an in-flight flag on every way out of a routine, a stopped one included.
@@ -70,10 +95,8 @@ void LoadSpiderConfigJob::Execute() {
 
 void InitTutorialMatchJob::Execute() {
     if (Records().Get<SpiderUserData>().numberOfSuit > 0) return;
-    std::vector<SolvedMatchData> deals;
-    GameCore::FromJson(_tutorialContent, deals);
     auto& store = Records().Get<SolvedMatchesData>();
-    store.Add(deals);
+    store.Add(ReadDeals(_tutorialContent));
     store.Save(true);
 }
 
@@ -115,8 +138,14 @@ Platform::Routine InitSpiderWinnableDealJob::RequestMatches(int numberOfSuits, i
     const WebResponse& response = transfer.Response();
     Log::Info("[Server] Winnable Deals Receive - response code {}", response.responseCode);
     if (response.responseCode != WebResponse::kOk) co_return;
+
+    // Every solution is played through before it is stored, which takes frames: on a thread of its own.
+    auto deals = std::async(std::launch::async, [text = response.text, held = HeldSeeds(*_solvedMatchesData)] {
+        return ReadDeals(text, held);
+    });
+    co_await Platform::WaitUntil([&] { return deals.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     Log::Guard([&] {
-        _solvedMatchesData->Add(ReadDeals(response.text));
+        _solvedMatchesData->Add(deals.get());
         _solvedMatchesData->Save(true);
     });
 }

@@ -32,7 +32,7 @@
 #include "spider/rules/update_score_command.h"
 #include "spider/table/board_animations.h"
 #include "spider/table/feedback_handlers.h"
-#include "spider/table/replay_game_controller.h"
+#include "spider/table/replay_solution.h"
 #include "spider/table/spider_dialogs.h"
 #include "spider/table/spider_ui_controller.h"
 #include "spider/table/win_handlers.h"
@@ -198,11 +198,18 @@ void SpiderGameController::ProcessNewGame(int seed, GameType gameType) {
     Process(std::make_shared<NewGameAction>(seed, gameType), false);
 }
 
-std::pair<int, bool> SpiderGameController::RandomSeed() const {
+std::pair<int, bool> SpiderGameController::RandomSeed() {
     const int numberOfSuit = _spiderUserData->numberOfSuit;
     if (_spiderUserData->enableWinnableDeal) {
-        const int seed = _solvedMatchesData->GetRandomSeed(numberOfSuit);
-        if (SpiderUtils::IsValidSeed(seed)) return {seed, true};
+        // A deal whose solution cannot be shown is not known to be winnable: it leaves the store, and another is drawn.
+        for (int draws = _solvedMatchesData->GetMatchCount(numberOfSuit); draws > 0; --draws) {
+            const int seed = _solvedMatchesData->GetRandomSeed(numberOfSuit);
+            if (!SpiderUtils::IsValidSeed(seed)) break;
+            if (HasReplayableSolution(seed)) return {seed, true};
+            Log::Warning("Deal #{} leaves the store of winnable deals", seed);
+            _solvedMatchesData->Remove(seed);
+            _solvedMatchesData->Save(true);
+        }
     }
     const auto withinSecond = static_cast<int>(Clock::LocalTicks() % SpiderUtils::kSeedsPerSuitCount);
     return {numberOfSuit * SpiderUtils::kSeedsPerSuitCount + withinSecond, false};
@@ -249,10 +256,10 @@ std::pair<const Card*, const CardCollection*> SpiderGameController::GetTableauCa
 
 // --- Buttons
 
-// Beside the question, a deal with a stored solution offers it for a rewarded ad.
+// Beside the question, a deal with a stored solution that the replay takes offers it for a rewarded ad.
 void SpiderGameController::OnNewGameAsked() {
     IAdsSystem* ads = AdsSystem();
-    if (_solvedMatchesData->Has(Game().seed) && ads && OffersRewardedSolution(*ads)) {
+    if (HasReplayableSolution(Game().seed) && ads && OffersRewardedSolution(*ads)) {
         _sharedData->uiController->watchAdBottomDialog->Show({this, &SpiderGameController::WatchAdForSolution});
     }
 }
@@ -282,7 +289,7 @@ void SpiderGameController::OnViewSolution() {
 
 void SpiderGameController::ShowSolution(bool isUndo) {
     // The solution comes from a server: one that does not win this very deal leaves the game as it was.
-    if (!HasGame() || !SpiderReplayGameController::CanReplay(Game().seed)) return;
+    if (!HasGame() || !HasReplayableSolution(Game().seed)) return;
     if (isUndo) _gameHub->Process<UndoAction>();
     Game().unlockSolution = true;
     _gameHub->AddEvent(TapEvent(TapTarget::Screen, glm::vec2(0, -Screen::Size().y)));

@@ -38,7 +38,7 @@ private:
     void ShowDifficultyDialog();
 
     void ProcessNewGame(int seed, GameType gameType);
-    std::pair<int, bool> RandomSeed() const;
+    std::pair<int, bool> RandomSeed();
 
     void OnTouchBegan(const TouchBeganSignal& signal) override;
     const CardCollection* GetTableauAtPos(glm::vec2 point) const override;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "spider/rules/solved_matches_data.h"
+#include "spider/table/replay_solution.h"
 
 namespace Solitaire::Spider {
 
@@ -16,7 +16,7 @@ void SpiderUIController::OnCreate() {
 void SpiderUIController::SetGameNumber(int seed, GameType gameType) {
     const char* sprite = gameType == GameType::Custom ? "<sprite name=\"custom\">" : "<sprite name=\"random\">";
     textGameNumber->SetText(fmt::format("{} #{}", sprite, seed));
-    buttonSolution->Owner().SetActive(Record<SolvedMatchesData>().Has(seed));
+    buttonSolution->Owner().SetActive(HasReplayableSolution(seed));
 }
 
 }  // namespace Solitaire::Spider

@@ -23,6 +23,7 @@
 #include "support/damaged_save.h"
 #include "support/fuzz_run.h"
 #include "support/mutations.h"
+#include "support/wait_for_threads.h"
 
 namespace Solitaire::Spider {
 namespace {
@@ -150,16 +151,21 @@ TEST_F(SpiderReadingFuzz, DamagedServerRepliesFillTheStoreOnlyWithDealsThatCanBe
 
     Fuzz(300, [&](Mutations& mutations) {
         reply = mutations.Mutate(sound);
+        const int saves = store.Version;
         job->CheckAndRequestMatches(2);
-        RunFrames(3);
-        // A reply that is no list of deals is logged, and changes nothing.
-        TakeExceptions();
+        // A reply that is no list of deals is logged, and changes nothing; any other is read on a thread of its own,
+        // and what it held is stored.
+        bool isRead = false;
+        ASSERT_TRUE(RunFramesUntil(*this, [&] {
+            isRead = isRead || store.Version != saves || !TakeExceptions().empty();
+            return isRead;
+        }));
         for (const int suits : {1, 2, 4}) {
             for (const auto matches = store.GetSolvedMatchInfo(suits); const auto& match : matches) {
                 ASSERT_TRUE(SpiderUtils::IsValidSeed(match.seed));
-                if (const auto deal = store.GetSolvedMatchData(match.seed)) {
-                    CheckSolutionOrRefuse(deal->seed, deal->solveSteps);
-                }
+                const auto deal = store.GetSolvedMatchData(match.seed);
+                ASSERT_TRUE(deal) << match.seed;
+                ASSERT_NO_THROW(CheckSolution(deal->seed, deal->solveSteps)) << deal->solveSteps;
                 store.Remove(match.seed);
             }
         }

@@ -3,7 +3,10 @@
 #include "shell/config/rate_data.h"
 #include "shell/prompts/rate_me_dialog.h"
 #include "shell/prompts/standard_dialog.h"
+#include "spider/rules/solved_matches_data.h"
 #include "spider/table/replay_game_controller.h"
+#include "spider/table/spider_dialogs.h"
+#include "spider_screens_harness.h"
 #include "table/rate_prompt.h"
 
 namespace Solitaire::Spider {
@@ -58,6 +61,86 @@ TEST_F(PromptFeedbackTest, OutOfMovesOffersANewDealOrTheUndoOnceTheTurnHasPlayed
     RunSeconds(0.5);
     Dialog().OnCancelClicked();
     EXPECT_THAT(Take(), ElementsAre("out of moves", "undo"));
+}
+
+// Beside "No more moves!" the solution is offered only for a deal whose stored solution the replay takes, and only by
+// an ads system that knows "reward_solution" enabled or not at all. Taken, the offer closes both dialogs; the solution
+// comes at once when it is unlocked already or no video can be shown, and otherwise only once a video has been watched
+// to its end.
+TEST_F(PromptFeedbackTest, OutOfMovesOffersAReplayableSolutionAndGivesItAfterTheVideoIfAnyIsToBeWatched) {
+    enum class Stored { None, Refused, Replayable };
+    enum class Ads { None, Unknown, Enabled, Disabled };
+    enum class Watch { Unlocked, NoVideo, Video };
+    struct Case {
+        Stored stored;
+        Ads ads;
+        Watch watch;
+        bool offers;
+    };
+    const Case cases[] = {
+        {Stored::None, Ads::Unknown, Watch::NoVideo, false},
+        {Stored::None, Ads::Enabled, Watch::Video, false},
+        {Stored::Refused, Ads::Unknown, Watch::NoVideo, false},
+        {Stored::Refused, Ads::Enabled, Watch::Video, false},
+        {Stored::Replayable, Ads::None, Watch::NoVideo, false},
+        {Stored::Replayable, Ads::Disabled, Watch::Video, false},
+        {Stored::Replayable, Ads::Unknown, Watch::Unlocked, true},
+        {Stored::Replayable, Ads::Unknown, Watch::NoVideo, true},
+        {Stored::Replayable, Ads::Unknown, Watch::Video, true},
+        {Stored::Replayable, Ads::Enabled, Watch::Unlocked, true},
+        {Stored::Replayable, Ads::Enabled, Watch::NoVideo, true},
+        {Stored::Replayable, Ads::Enabled, Watch::Video, true},
+    };
+    world.Build([&] {
+        ui->watchAdBottomDialog =
+            &TemplateOf<SpiderWatchAdBottomDialog>("Solution bottom offer").Instantiate(&ui->Owner());
+    });
+    SignalHub::Bind<ViewMatchSolutionSignal>(
+        [this](const ViewMatchSolutionSignal& signal) {
+            trace.push_back(fmt::format("solution undo {}", signal.undo));
+        },
+        true);
+
+    for (int seed = 10'000'100; const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("stored {}, ads {}, watch {}", int(c.stored), int(c.ads), int(c.watch)));
+        ++seed;  // a deal of its own, which nothing has been asked about
+        if (c.stored != Stored::None) {
+            Record<SolvedMatchesData>().Add({{seed, 1, 1, c.stored == Stored::Replayable ? "d:14" : "d:13"}});
+        }
+        rig.Game().seed = seed;
+        rig.Game().unlockSolution = c.watch == Watch::Unlocked;
+        auto ads = std::make_shared<Testing::NotedAds>();
+        ads->hasVideo = c.watch == Watch::Video;
+        if (c.ads == Ads::Enabled || c.ads == Ads::Disabled) {
+            ads->placements.push_back({.id = "reward_solution", .enable = c.ads == Ads::Enabled});
+        }
+        Locator<GameCore::IAdsSystem>::Set(c.ads == Ads::None ? nullptr : ads);
+
+        Report(OutOfMovesEvent());
+        RunSeconds(0.5);
+        EXPECT_THAT(Take(), ElementsAre("out of moves"));
+        EXPECT_EQ(Dialog().title, "No more moves!");
+        ASSERT_EQ(ui->watchAdBottomDialog->IsShow(), c.offers);
+        if (!c.offers) {
+            Dialog().OnCancelClicked();
+            EXPECT_THAT(Take(), ElementsAre("undo"));
+            RunSeconds(0.5);
+            continue;
+        }
+
+        ui->watchAdBottomDialog->OnWatchClicked();
+        RunSeconds(0.5);
+        EXPECT_FALSE(ui->watchAdBottomDialog->IsShow());
+        EXPECT_FALSE(Dialog().Owner().IsActive());
+        if (c.watch == Watch::Video) {
+            EXPECT_THAT(Take(), IsEmpty()) << "not before the video has been watched";
+            EXPECT_EQ(ads->shownPlacement, "reward_solution");
+            ads->Complete();
+        } else {
+            EXPECT_FALSE(ads->shown);
+        }
+        EXPECT_THAT(Take(), ElementsAre("solution undo true"));
+    }
 }
 
 // A turn of screen finishes every queued animation at once, and what waited behind them must happen all the same.

@@ -5,6 +5,7 @@
 #include "spider/rules/spider_types.h"
 #include "spider/table/replay_fixture.h"
 #include "spider/table/replay_game_controller.h"
+#include "spider/table/replay_solution.h"
 #include "spider/table/spider_ui_controller.h"
 #include "support/table_harness.h"
 #include "table/hud.h"
@@ -146,9 +147,9 @@ TEST_F(ReplayControllerTest, QuittingFinishesTheStepThatPlaysAndClosesAfterAMome
 }
 
 TEST_F(ReplayControllerTest, ASolutionThatCannotBePlayedClosesInTheNextFrameAndShowsNothing) {
-    EXPECT_TRUE(SpiderReplayGameController::CanReplay(kSolvedSeed));
-    EXPECT_FALSE(SpiderReplayGameController::CanReplay(kBrokenSeed));
-    EXPECT_FALSE(SpiderReplayGameController::CanReplay(kSolvedSeed + 2));
+    EXPECT_TRUE(HasReplayableSolution(kSolvedSeed));
+    EXPECT_FALSE(HasReplayableSolution(kBrokenSeed));
+    EXPECT_FALSE(HasReplayableSolution(kSolvedSeed + 2));
     TakeLog(Log::Level::Error);
 
     Start(kBrokenSeed);

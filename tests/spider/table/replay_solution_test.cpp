@@ -88,4 +88,23 @@ TEST_F(ReplaySolutionTest, TheStoresSolutionIsLoggedAndWithheldWhenItCannotBePla
     EXPECT_THAT(LoadCheckedSolution(kSolvedSeed + 1), Optional(SizeIs(1)));
 }
 
+// The table asks with every redraw and every offer: a stored text is checked once, a changed one again, and a deal
+// without one is no error.
+TEST_F(ReplaySolutionTest, WhetherADealOffersItsSolutionIsCheckedOnceForEachStoredText) {
+    Testing::ProvideRecords(SpiderTypes());
+    SolvedMatchesData& store = Record<SolvedMatchesData>();
+    store.Add({{kSolvedSeed, 1, 1, "d:14\nd:12"}});
+    EXPECT_FALSE(HasReplayableSolution(kSolvedSeed));
+    EXPECT_FALSE(HasReplayableSolution(kSolvedSeed));
+    EXPECT_FALSE(HasReplayableSolution(kSolvedSeed + 1));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("Step 2")));
+
+    store.Remove(kSolvedSeed);
+    store.Add({{kSolvedSeed, 1, 1, "d:14\nd:13"}});
+    EXPECT_TRUE(HasReplayableSolution(kSolvedSeed));
+    store.Remove(kSolvedSeed);
+    EXPECT_FALSE(HasReplayableSolution(kSolvedSeed));
+    EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+}
+
 }  // namespace

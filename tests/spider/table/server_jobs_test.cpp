@@ -58,18 +58,23 @@ struct ServerJobsRig : BootRig {
     }
 
     // Until this many more answers have been taken in, which the log tells, and any request that has reached the
-    // server meanwhile has had its own.
+    // server meanwhile has had its own. The deals of an answer are read on a thread of their own before they are
+    // stored.
     void Settle(size_t answers) {
         const size_t expected = answered + answers;
-        for (int i = 0; i < 20; ++i) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        WaitAFewFrames();
         EXPECT_TRUE(RunFramesUntil(*this, [&] {
             Collect();
             return answered >= expected && answered >= server.Requests().size();
         }));
-        RunFrames(2);
+        WaitAFewFrames();
+    }
+
+    void WaitAFewFrames() {
+        for (int i = 0; i < 20; ++i) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     // The job's lines about the server since the last time.
@@ -154,19 +159,25 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
         int status;
         std::string body;
         size_t exceptions;
+        size_t warnings;
         int added;
     } cases[] = {
-        {500, Deals(10'100'000, 15), 0, 0},
-        {200, R"([{"_id":)", 1, 0},
-        {200, R"({"_id":10100000})", 1, 0},
-        // Deals under seeds that name no Spider deal are left out, each with a warning.
-        {200, Deals({10'100'000, -1, 30'000'000, 10'100'001}), 0, 2},
+        {500, Deals(10'100'000, 15), 0, 0, 0},
+        {200, R"([{"_id":)", 1, 0, 0},
+        {200, R"({"_id":10100000})", 1, 0, 0},
+        // Deals under seeds that name no Spider deal are left out, each with a warning, and so are those without a
+        // solution or with one that the replay refuses: a deal out of turn, a move of a card that is not on top.
+        {200,
+         R"([{"_id":10100000,"solveSteps":"d:14"},{"_id":-1,"solveSteps":"d:14"},{"_id":30000000,"solveSteps":"d:14"},)"
+         R"({"_id":10100002,"solveSteps":"d:13"},{"_id":10100003,"solveSteps":"mv:0:0:1"},)"
+         R"({"_id":10100004,"solveSteps":null},{"_id":10100001,"solveSteps":"d:14"}])",
+         0, 5, 2},
     };
     Fill(20'000'000, 11);
     Fill(40'000'000, 11);
     Fill(10'000'000, 11);
     RunJob<InitSpiderWinnableDealJob>();
-    for (const auto& [status, body, exceptions, added] : cases) {
+    for (const auto& [status, body, exceptions, warnings, added] : cases) {
         const int before = Store().GetMatchCount(1);
         server.Reply(status, body);
         SignalHub::Fire(AbandonGameSignal{.seed = 10'000'000, .gameType = GameType::Random});
@@ -174,7 +185,7 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
         EXPECT_THAT(TakeServerLog(),
                     ElementsAre(fmt::format("[Server] Winnable Deals Receive - response code {}", status)));
         EXPECT_THAT(TakeExceptions(), SizeIs(exceptions)) << body;
-        EXPECT_THAT(TakeWarnings(), SizeIs(added ? 2 : 0)) << body;
+        EXPECT_THAT(TakeWarnings(), SizeIs(warnings)) << body;
         EXPECT_EQ(Store().GetMatchCount(1), before - 1 + added) << body;
         Fill(10'000'000, 1);
     }
@@ -217,6 +228,14 @@ TEST_F(SpiderConfigJobsTest, AFirstRunStoresTheTutorialSolutionsAndLaterRunsNeve
     Get<SpiderUserData>().numberOfSuit = 1;
     RunJob<InitTutorialMatchJob>(tutorials);
     EXPECT_FALSE(Store().Has(played));
+}
+
+TEST_F(SpiderConfigJobsTest, ATutorialDealWhoseSolutionTheReplayRefusesIsNotStored) {
+    RunJob<InitTutorialMatchJob>(
+        std::string(R"([{"_id":10000010,"solveSteps":"d:14\nd:12"},{"_id":10000011,"solveSteps":"d:14"}])"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("#10000010"), HasSubstr("Step 2"))));
+    EXPECT_FALSE(Store().Has(10'000'010));
+    EXPECT_TRUE(Store().Has(10'000'011));
 }
 
 struct RecordMatchThreadsTest : ServerJobsRig {

@@ -134,11 +134,14 @@ TEST_F(SpiderDialogsTest, TheBottomOfferLiesInFrontOfTheQuestionAndLeavesOnlyWhe
     Open("dialog_cancel");
 }
 
-TEST_F(SpiderDialogsTest, TheBarsShowTheGameNumberTheTimerAndASolutionOnlyForAStoredDeal) {
-    Record<SolvedMatchesData>().oneSuit.push_back({.seed = 10001234});
+// The button shows only for a deal whose stored solution the replay would play: one that it refuses is as none.
+TEST_F(SpiderDialogsTest, TheBarsShowTheGameNumberTheTimerAndASolutionOnlyForAStoredDealThatReplays) {
+    Record<SolvedMatchesData>().Add({{10001234, 1, 1, "d:14"}, {10002468, 1, 1, "d:13"}});
     ui->SetGameNumber(10001234, GameType::RandomWinnable);
     EXPECT_EQ(TextOf("Game number"), "<sprite name=\"random\"> #10001234");
     EXPECT_TRUE(IsShown("view_solution"));
+    ui->SetGameNumber(10002468, GameType::RandomWinnable);
+    EXPECT_FALSE(IsShown("view_solution"));
     ui->SetGameNumber(10005678, GameType::Custom);
     EXPECT_EQ(TextOf("Game number"), "<sprite name=\"custom\"> #10005678");
     EXPECT_FALSE(IsShown("view_solution"));
@@ -152,7 +155,7 @@ TEST_F(SpiderDialogsTest, TheBarsShowTheGameNumberTheTimerAndASolutionOnlyForASt
 }
 
 TEST_F(SpiderDialogsTest, EveryScreenFitsEveryShape) {
-    Record<SolvedMatchesData>().oneSuit.push_back({.seed = 10001234});
+    Record<SolvedMatchesData>().Add({{10001234, 1, 1, "d:14"}});
     ui->SetGameNumber(10001234, GameType::RandomWinnable);
     Record<StatisticsData>().twoSuits = {{.gamesPlayed = 12,
                                           .gamesWon = 7,

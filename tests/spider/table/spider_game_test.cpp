@@ -15,6 +15,7 @@
 #include "spider/rules/spider_user_data.h"
 #include "spider/rules/statistics_data.h"
 #include "spider/table/replay_game_controller.h"
+#include "spider/table/spider_boot_jobs.h"
 #include "spider/table/spider_dialogs.h"
 #include "spider/table/spider_ui_controller.h"
 
@@ -123,6 +124,29 @@ TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
+// A link's seed is checked as it is queued, but a record from disk may queue anything: what names no deal is dropped as
+// the record is read, and the game dealt is one whose save the next start takes back.
+TEST_F(SpiderGameTest, QueuedSeedsThatNameNoDealAreDroppedAsTheRecordIsRead) {
+    Files::Write(folder / "DefaultProfile" / GameCore::SerializationBinder().BindToName(typeid(SpiderUserData)),
+                 R"({"$type":"Solitaire.Spider.SpiderUserData","numberOfSuit":2,"tutorialStep":9,)"
+                 R"("queueMatches":[30000000,-7,20000123,49999999],"Version":3})");
+    Start();
+    EXPECT_THAT(TakeWarnings(), testing::IsSupersetOf({"Dropped the queued seed 30000000, which is no Spider deal",
+                                                       "Dropped the queued seed -7, which is no Spider deal",
+                                                       "Dropped the queued seed 49999999, which is no Spider deal"}));
+    EXPECT_EQ(Data().seed, 20'000'123);
+    EXPECT_EQ(Data().GameType, GameType::Custom);
+    EXPECT_THAT(User().queueMatches, IsEmpty());
+    Settle();
+    PlayHint();
+    const auto played = Piles();
+
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Data().seed, 20'000'123);
+    EXPECT_EQ(Piles(), played);
+}
+
 TEST_F(SpiderGameTest, NewGameAsksOnlyOnceTheGameHasChanged) {
     StartPlaying();
     ExpectNewGameAsksOnlyOnceTheGameHasChanged([this] { PlayHint(); },
@@ -183,6 +207,50 @@ TEST_F(SpiderGameTest, TheQuestionOffersTheSolutionOfAStoredDealOnly) {
     Tap("dialog_cancel");
     RunSeconds(0.5);
     EXPECT_EQ(Data().seed, 40'000'001);
+}
+
+// A stored solution damaged on disk is found out before anything offers it: its deal shows no Solution button and its
+// question no offer, and it is never drawn as a winnable deal, but leaves the store.
+TEST_F(SpiderGameTest, AStoredSolutionThatTheReplayRefusesIsNeverOffered) {
+    StartPlaying();
+    SolvedMatchesData& store = Record<SolvedMatchesData>();
+    const Files::Path solutions = folder / "SharedData/Custom_Solitaire.Spider.SolvedMatchesData";
+    const auto damage = [&](int seed) {
+        const std::string text = store.GetSolvedMatchData(seed).value().solveSteps;
+        Files::Write(solutions / std::to_string(seed), "mv:0:0:1" + text.substr(text.find('\n')));
+    };
+    const int seed = Data().seed;
+    ASSERT_TRUE(IsShown("view_solution"));
+    damage(seed);
+
+    ReloadTable();
+    Settle();
+    EXPECT_EQ(Data().seed, seed);
+    EXPECT_FALSE(IsShown("view_solution"));
+    PlayHint();
+    Tap("new_game");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("dialog_accept"));
+    EXPECT_FALSE(IsShown("view_solution_bottom_watchad"));
+    Tap("dialog_cancel");
+    RunSeconds(0.5);
+
+    // The store's last one-suit deal is damaged as well: the tutorial over, the next deal is the clock's. The deals
+    // that the first start asked for are in by then.
+    RunUntil([&] { return store.GetMatchCount(1) > InitSpiderWinnableDealJob::kMatchThresHold; });
+    const auto stored = store.GetSolvedMatchInfo(1);
+    ASSERT_GE(stored.size(), 2u);
+    for (const auto& match : stored) {
+        if (match.seed != stored.back().seed) store.Remove(match.seed);
+    }
+    damage(stored.back().seed);
+    User().tutorialStep = SpiderUserData::kNoTutorial;
+    TakeWarnings();
+    Game().NewGame(-1);
+    EXPECT_EQ(Data().GameType, GameType::Random);
+    EXPECT_EQ(store.GetMatchCount(1), 0);
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(fmt::format("Deal #{} leaves the store of winnable deals", stored.back().seed)));
 }
 
 TEST_F(SpiderGameTest, ARestartFindsTheGameAndItsUndo) {
