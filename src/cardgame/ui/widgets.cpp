@@ -158,14 +158,16 @@ UI::Button& IconButton(Object& parent, std::string name, const std::string& icon
 
 CaptionedButton BarButton(Object& parent, std::string name, std::string caption, const std::string& icon) {
     constexpr float kWidth = 84;
+    constexpr float kCaptionSize = 13;
 
+    // As narrow as its caption allows, but never too narrow to touch, so that six fit in a window 360 wide.
     Object& object = Column(parent, std::move(name), {.spacing = 1, .alignment = Alignment::MiddleCenter});
-    Wishes(object).width = {kTouchSize, kWidth, 0};
+    Wishes(object).width = {-1, kWidth, 0};
     Wishes(object).height.flexible = 1;
-    Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar);
+    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min = kTouchSize;
 
     UI::TextStyle style = Caption(Colors().onBar);
-    style.size = 11;
+    style.size = kCaptionSize;
     UI::Text& label = Label(object, "Caption", std::move(caption), style);
     return {AddButton(object, {kClear, WithAlpha(kWhite, 0.12f), WithAlpha(kWhite, 0.24f), kDisabledAlpha}), label};
 }
