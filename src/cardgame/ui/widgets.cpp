@@ -135,7 +135,7 @@ UI::Image& Raise(Object& object, Color color, const std::string& sprite) {
 }
 
 CaptionedButton TextButton(Object& parent, std::string name, std::string caption, Emphasis emphasis,
-                           const std::string& icon) {
+                           const std::string& icon, IconSide side) {
     const Palette& colors = Colors();
     const Color ink = emphasis == Emphasis::Main ? kWhite : emphasis == Emphasis::Plain ? colors.ink : colors.accent;
     const UI::ButtonColors face = emphasis == Emphasis::Quiet
@@ -144,8 +144,10 @@ CaptionedButton TextButton(Object& parent, std::string name, std::string caption
 
     Object& object = Row(parent, std::move(name), {kGap, Padding::Sides(kMargin, 0), Alignment::MiddleCenter});
     AtLeastTouchable(object);
-    if (!icon.empty()) Picture(object, "icons/" + icon, glm::vec2(kIconSize), ink);
+    const auto addIcon = [&] { Picture(object, "icons/" + icon, glm::vec2(kIconSize), ink); };
+    if (!icon.empty() && side == IconSide::Before) addIcon();
     UI::Text& label = Label(object, "Caption", std::move(caption), Caption(ink));
+    if (!icon.empty() && side == IconSide::After) addIcon();
     return {AddButton(object, face), label};
 }
 
