@@ -198,6 +198,10 @@ ToggleButton& Switch(Object& parent, const std::string& caption, std::string not
 }
 
 RadioButtons& Choice(Object& parent, const std::string& caption, const std::vector<std::string>& options) {
+    // Three of them fill a sheet at its widest, so that the options of every choice on a page stand in the same
+    // columns. Where room is short they give way towards their captions' widths.
+    constexpr float kColumnWidth = 240;
+
     Object& block = Column(parent, caption, {.padding = {.top = kGap}});
     CaptionAndNote(Row(block, "Heading", {.padding = Padding::Sides(kGap, 0)}), caption, "");
     Object& row = Row(block, "Options");
@@ -206,7 +210,7 @@ RadioButtons& Choice(Object& parent, const std::string& caption, const std::vect
     for (const std::string& option : options) {
         Object& object = Row(row, option, {kGap, Padding::Sides(kGap, 0)});
         AtLeastTouchable(object);
-        Wishes(object).width.flexible = 1;
+        Wishes(object).width = {-1, kColumnWidth, 0};
         UI::Image& dot = Picture(object, "ui/radio_off", glm::vec2(kIconSize - 2));
 
         UI::TextStyle style = Body();
