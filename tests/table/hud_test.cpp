@@ -51,7 +51,10 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         EXPECT_GE(std::min(BoxOf(path).Size().x, BoxOf(path).Size().y), 44) << path;
     };
 
-    for (const glm::ivec2 shape : kShapes) {
+    // A low landscape window too, where the sheets must scroll.
+    std::vector<glm::ivec2> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.emplace_back(960, 540);
+    for (const glm::ivec2 shape : shapes) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);
@@ -64,6 +67,12 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         Open("setting");
         for (const char* control : {"sheet_close", "setting_tab_about", "Auto", "Slider"}) expectTouchable(control);
         Photograph("settings_" + name);
+        UI::ScrollView& page = *Find("Settings page").Find<UI::ScrollView>();
+        page.ScrollTo(std::numeric_limits<float>::max());
+        RunFrames();
+        expectTouchable("Switch 11");
+        expectTouchable("sheet_close");
+        page.ScrollTo(0);
         Open("sheet_close");
 
         Open("theme");
