@@ -27,9 +27,15 @@ void Shade(Object& object) {
     object.Add<UI::Image>(Sprite(), Colors().bar).raycastTarget = true;
 }
 
+// The top bar's rectangle, and the die that a game may show before its deal number.
+struct TopBar {
+    UI::RectTransform& rect;
+    Object& dealIcon;
+};
+
 // In portrait a bar of its own with its three labels in a row. In landscape it has no shade, and lies on the bottom
 // bar with its labels to either side of the buttons.
-UI::RectTransform& BuildTopBar(BaseUIController& controller, UniversalUI& canvas) {
+TopBar BuildTopBar(BaseUIController& controller, UniversalUI& canvas) {
     Object& bar = Row(controller.Owner(), "Top bar", {.padding = Padding::Sides(kMargin - kHair, 0)});
     Object& shade = Overlay(bar, "Shade");
     Shade(shade);
@@ -43,7 +49,13 @@ UI::RectTransform& BuildTopBar(BaseUIController& controller, UniversalUI& canvas
 
     UI::TextStyle quiet = OnBar();
     quiet.weight = Platform::FontWeight::Regular;
-    quiet.size = 14;
+    quiet.size = 16;
+    // As large as a sprite in the label's own text, and a space away from it.
+    const float iconSize = std::round(quiet.size * 1.2f);
+    Object& dealIcon = Box(bar, "Deal icon");
+    Wishes(dealIcon).width.preferred = iconSize + std::round(quiet.size * 0.35f);
+    Picture(dealIcon, "icons/random", glm::vec2(iconSize), quiet.color).Rect().Pin({0, 0.5f}, glm::vec2(iconSize));
+    dealIcon.SetActive(false);
     controller.textGameNumber = &Label(bar, "Game number", "", quiet);
 
     const std::vector marked{Mark(bar, &UniElement::cacheRectTransform), Mark(shade, &UniElement::cacheRectTransform),
@@ -55,13 +67,13 @@ UI::RectTransform& BuildTopBar(BaseUIController& controller, UniversalUI& canvas
         figuresGroup.SetType(isPortrait ? UniLayoutGroupType::Horizontal : UniLayoutGroupType::Vertical);
         figuresGroup.spacing = isPortrait ? kMargin : 0;
     });
-    return RectOf(bar);
+    return {RectOf(bar), dealIcon};
 }
 
 }  // namespace
 
 Object& BuildButtonBar(Object& parent, std::string name) {
-    Object& bar = Row(parent, std::move(name), {0, Padding::Sides(0, 2), Alignment::MiddleCenter});
+    Object& bar = Row(parent, std::move(name), {0, Padding::Sides(kHair, 2), Alignment::MiddleCenter});
     RectOf(bar).Dock(0, kBarHeight);
     Shade(bar);
     return bar;
@@ -82,17 +94,22 @@ Hud BuildHud(BaseUIController& controller) {
         .button.onClick.Add({&controller, &BaseUIController::OnSettingClicked});
     BarButton(bottomBar, "theme", "Themes", "themes")
         .button.onClick.Add({&controller, &BaseUIController::OnThemeClicked});
-    UI::RectTransform& topBar = BuildTopBar(controller, canvas);
+    const TopBar topBar = BuildTopBar(controller, canvas);
 
     auto& themes = TemplateOf<ThemeDialog>("Theme sheet").Instantiate(&root);
-    canvas.Record({Mark(themes.Owner(), &UniElement::cacheRectTransform)}, [&](const ResolutionInfo& resolution) {
-        // A wide sheet has each tab's themes in one row, which fits any window. A narrow one gives way in a low window.
+    auto& themesFit = themes.Owner().Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::Unconstrained);
+    UniElement* themesMark = Mark(themes.Owner(), &UniElement::cacheRectTransform);
+    themesMark->cacheContentSizeFitter = true;
+    canvas.Record({themesMark}, [&](const ResolutionInfo& resolution) {
+        // A wide sheet has each tab's themes in one row, which fits any window, and is as tall as the page in view. A
+        // narrow one gives way in a low window.
         const glm::vec2 size = resolution.designCanvasSize;
         const bool isWide = size.x > 800;
-        RectOf(themes.Owner()).Dock(0, isWide ? 290 : 0).anchorMax.y = isWide ? 0 : 440 / size.y;
+        RectOf(themes.Owner()).Dock(0, 0).anchorMax.y = isWide ? 0 : 440 / size.y;
+        themesFit.verticalFit = isWide ? UI::FitMode::PreferredSize : UI::FitMode::Unconstrained;
     });
     auto& settings = TemplateOf<SettingDialog>("Settings sheet").Instantiate(&root);
-    controller.Connect(topBar, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);
+    controller.Connect(topBar.rect, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);
 
     Object& dialogLayer = Box(root, "Dialogs");
     controller.standardDialog = &TemplateOf<StandardDialog>("Standard dialog").Instantiate(&root);
@@ -101,7 +118,7 @@ Hud BuildHud(BaseUIController& controller) {
     Object& toasts = Object::Create("Toasts");
     UniversalUI::AddCanvas(toasts, 10);
     controller.toastNotification = &TemplateOf<ToastNotification>("Toast").Instantiate(&toasts);
-    return {bottomBar, settings, dialogLayer};
+    return {bottomBar, settings, dialogLayer, topBar.dealIcon};
 }
 
 }  // namespace Solitaire

@@ -11,6 +11,7 @@ struct Hud {
     Object& buttonRow;  // holds the two sheets' buttons so far
     SettingDialog& settings;
     Object& dialogLayer;  // behind the standard dialog
+    Object& dealIcon;     // a die before the deal number, hidden, for a game whose label holds none of its own
 };
 
 // Makes the controller's object a canvas and fills it.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/scene/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/particle_system.h"
@@ -124,6 +126,34 @@ TEST_F(CanvasTest, AFittedPanelGrowsWithItsWrappedTextEvenWhileInactive) {
     EXPECT_GT(line, 16);
     label.SetText("Something altogether lengthier");
     EXPECT_FLOAT_EQ(panel.MeasureSize().y, 3 * line);
+}
+
+TEST_F(CanvasTest, AStackIsAsLargeAsItsLargestMemberAndLaysThemOnOneAnother) {
+    RectTransform& stack = Add(canvas, "Stack").Pin({0, 0}, {0, 0});
+    stack.Owner().Add<StackLayoutGroup>().padding = Padding::All(5);
+    stack.Owner().Add<ContentSizeFitter>(FitMode::PreferredSize, FitMode::PreferredSize);
+    RectTransform& wide = Add(stack.Owner(), "Wide", {10, 60}, {10, 20});
+    RectTransform& tall = Add(stack.Owner(), "Tall", {10, 30}, {10, 40});
+    Add(stack.Owner(), "Hidden", {99, 99}, {99, 99}).Owner().SetActive(false);
+
+    EXPECT_THAT(Where(stack), ElementsAre(0, 0, 140, 100));
+    EXPECT_THAT(Where(wide), ElementsAre(10, 10, 120, 80));
+    EXPECT_THAT(Where(tall), ElementsAre(10, 10, 120, 80));
+}
+
+TEST_F(CanvasTest, AWindowWithFewerPixelsThanUnitsShrinksNoTextBelowThirteenPixels) {
+    const auto lineOf = [&](float size) {
+        RectTransform& rect = Add(canvas, fmt::format("{} units", size)).Pin({0, 0}, {200, 0});
+        rect.Owner().Add<Text>("Settings", TextStyle{.size = size});
+        rect.Owner().Add<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
+        return std::lround(rect.MeasureSize().y * rect.OnScreen().pixelsPerUnit);
+    };
+    EXPECT_EQ(lineOf(13), 35) << "26-pixel letters at two pixels to the unit";
+
+    Resize(250, 370);  // 0.92 pixels to the unit
+    EXPECT_EQ(lineOf(13), 18) << "13-pixel letters, not 12";
+    EXPECT_EQ(lineOf(16), 20) << "15-pixel letters";
+    EXPECT_EQ(lineOf(10), 14) << "a text asked for at 10 units keeps its own 10 pixels";
 }
 
 TEST_F(CanvasTest, AClickNeedsPressAndReleaseOnTheSameLiveButton) {

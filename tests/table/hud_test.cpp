@@ -1,5 +1,6 @@
 #include "cardgame/signals.h"
 #include "cardgame/ui/back_key_signal_bus.h"
+#include "cardgame/ui/widgets.h"
 #include "shell/prompts/standard_dialog.h"
 #include "shell/prompts/toast_notification.h"
 #include "support/sample_table.h"
@@ -50,7 +51,10 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         EXPECT_GE(std::min(BoxOf(path).Size().x, BoxOf(path).Size().y), 44) << path;
     };
 
-    for (const glm::ivec2 shape : kShapes) {
+    // A low landscape window too, where the sheets must scroll.
+    std::vector<glm::ivec2> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.emplace_back(960, 540);
+    for (const glm::ivec2 shape : shapes) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);
@@ -63,6 +67,12 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         Open("setting");
         for (const char* control : {"sheet_close", "setting_tab_about", "Auto", "Slider"}) expectTouchable(control);
         Photograph("settings_" + name);
+        UI::ScrollView& page = *Find("Settings page").Find<UI::ScrollView>();
+        page.ScrollTo(std::numeric_limits<float>::max());
+        RunFrames();
+        expectTouchable("Switch 11");
+        expectTouchable("sheet_close");
+        page.ScrollTo(0);
         Open("sheet_close");
 
         Open("theme");
@@ -80,6 +90,60 @@ TEST_F(HudTest, EverythingFitsEveryShape) {
         expectTouchable("dialog_accept");
         Photograph("dialog_" + name);
         Open("dialog_cancel");
+    }
+}
+
+TEST_F(HudTest, TheBarsPrintIsLargeEnoughToReadAndGrowsWithTheWindow) {
+    world.Build([&] { Widgets::BarButton(*buttonRow, "view_solution", "Solution", "solution"); });
+    const std::vector<std::string> buttons{"setting", "theme", "new_game", "hint", "undo", "view_solution"};
+    // A line is 1.35 times as high as its letters: 18 pixels hold letters of 13.
+    constexpr float kLeastLine = 18;
+
+    float lastLine = 0;
+    for (const glm::ivec2 shape : {glm::ivec2(360, 780), {540, 960}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Resize(shape.x, shape.y);
+        RunSeconds(0.3);
+
+        float line = std::numeric_limits<float>::max();
+        for (const char* label : {"Score", "Timer", "Game number"}) line = std::min(line, BoxOf(label).Size().y);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Platform::Box button = BoxOf(buttons[i]);
+            const UI::RectTransform& caption = UI::RectTransform::Of(Find(buttons[i] + "/Caption"));
+            line = std::min(line, caption.Size().y * caption.OnScreen().pixelsPerUnit);
+            EXPECT_GE(button.Size().x, 44) << buttons[i];
+            EXPECT_LE(caption.Wanted(UI::Horizontal).preferred * caption.OnScreen().pixelsPerUnit, button.Size().x)
+                << buttons[i] << "'s caption is cut off";
+            if (i > 0) {
+                EXPECT_LE(BoxOf(buttons[i - 1]).max.x, button.min.x + 0.01f) << buttons[i];
+            }
+        }
+        EXPECT_GE(line, kLeastLine);
+        EXPECT_GT(line, lastLine) << "as the window grows";
+        lastLine = line;
+    }
+}
+
+TEST_F(HudTest, AWideThemeSheetHoldsItsTallestPageWithNoBandBeneath) {
+    const std::pair<const char*, const char*> tabs[] = {{"theme_tab_background", "Table page"},
+                                                        {"theme_tab_cardfront", "Faces page"},
+                                                        {"theme_tab_cardback", "Backs page"}};
+    for (const glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Resize(shape.x, shape.y);
+        RunSeconds(0.3);
+        Open("theme");
+
+        float band = std::numeric_limits<float>::max();
+        for (const auto& [tab, page] : tabs) {
+            Open(tab);
+            const float room = BoxOf(page).Size().y;
+            const float content = BoxOf(std::string(page) + "/Content").Size().y;
+            EXPECT_LE(content, room + 0.5f) << page << " scrolls";
+            band = std::min(band, room - content);
+        }
+        EXPECT_LT(band, Look::kGap) << "pixels left empty under the tallest page";
+        Open("sheet_close");
     }
 }
 

@@ -51,7 +51,9 @@ void BaseBottomDialog::BuildFrame(std::string title, float share, glm::vec2 maxS
 
     _tabRow = &Row(sheet, "Tabs", {.padding = Padding::Sides(kGap, 0)});
     Rule(sheet);
+    // It wants what the page in view wants, for a sheet that fits its content.
     _pages = &Box(sheet, "Pages");
+    _pages->Add<UI::StackLayoutGroup>();
     Wishes(*_pages).height.flexible = 1;
 }
 

@@ -46,7 +46,7 @@ UI::TextStyle Caption(Color color) {
 }
 
 UI::TextStyle OnBar() {
-    return {15, FontWeight::Bold, Colors().onBar, UI::Alignment::MiddleLeft, false};
+    return {17, FontWeight::Bold, Colors().onBar, UI::Alignment::MiddleLeft, false};
 }
 
 UI::TextStyle Centred(UI::TextStyle style) {

@@ -135,7 +135,7 @@ UI::Image& Raise(Object& object, Color color, const std::string& sprite) {
 }
 
 CaptionedButton TextButton(Object& parent, std::string name, std::string caption, Emphasis emphasis,
-                           const std::string& icon) {
+                           const std::string& icon, IconSide side) {
     const Palette& colors = Colors();
     const Color ink = emphasis == Emphasis::Main ? kWhite : emphasis == Emphasis::Plain ? colors.ink : colors.accent;
     const UI::ButtonColors face = emphasis == Emphasis::Quiet
@@ -144,8 +144,10 @@ CaptionedButton TextButton(Object& parent, std::string name, std::string caption
 
     Object& object = Row(parent, std::move(name), {kGap, Padding::Sides(kMargin, 0), Alignment::MiddleCenter});
     AtLeastTouchable(object);
-    if (!icon.empty()) Picture(object, "icons/" + icon, glm::vec2(kIconSize), ink);
+    const auto addIcon = [&] { Picture(object, "icons/" + icon, glm::vec2(kIconSize), ink); };
+    if (!icon.empty() && side == IconSide::Before) addIcon();
     UI::Text& label = Label(object, "Caption", std::move(caption), Caption(ink));
+    if (!icon.empty() && side == IconSide::After) addIcon();
     return {AddButton(object, face), label};
 }
 
@@ -158,14 +160,16 @@ UI::Button& IconButton(Object& parent, std::string name, const std::string& icon
 
 CaptionedButton BarButton(Object& parent, std::string name, std::string caption, const std::string& icon) {
     constexpr float kWidth = 84;
+    constexpr float kCaptionSize = 13;
 
+    // As narrow as its caption allows, but never too narrow to touch, so that six fit in a window 360 wide.
     Object& object = Column(parent, std::move(name), {.spacing = 1, .alignment = Alignment::MiddleCenter});
-    Wishes(object).width = {kTouchSize, kWidth, 0};
+    Wishes(object).width = {-1, kWidth, 0};
     Wishes(object).height.flexible = 1;
-    Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar);
+    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min = kTouchSize;
 
     UI::TextStyle style = Caption(Colors().onBar);
-    style.size = 11;
+    style.size = kCaptionSize;
     UI::Text& label = Label(object, "Caption", std::move(caption), style);
     return {AddButton(object, {kClear, WithAlpha(kWhite, 0.12f), WithAlpha(kWhite, 0.24f), kDisabledAlpha}), label};
 }
@@ -194,6 +198,10 @@ ToggleButton& Switch(Object& parent, const std::string& caption, std::string not
 }
 
 RadioButtons& Choice(Object& parent, const std::string& caption, const std::vector<std::string>& options) {
+    // Three of them fill a sheet at its widest, so that the options of every choice on a page stand in the same
+    // columns. Where room is short they give way towards their captions' widths.
+    constexpr float kColumnWidth = 240;
+
     Object& block = Column(parent, caption, {.padding = {.top = kGap}});
     CaptionAndNote(Row(block, "Heading", {.padding = Padding::Sides(kGap, 0)}), caption, "");
     Object& row = Row(block, "Options");
@@ -202,7 +210,7 @@ RadioButtons& Choice(Object& parent, const std::string& caption, const std::vect
     for (const std::string& option : options) {
         Object& object = Row(row, option, {kGap, Padding::Sides(kGap, 0)});
         AtLeastTouchable(object);
-        Wishes(object).width.flexible = 1;
+        Wishes(object).width = {-1, kColumnWidth, 0};
         UI::Image& dot = Picture(object, "ui/radio_off", glm::vec2(kIconSize - 2));
 
         UI::TextStyle style = Body();

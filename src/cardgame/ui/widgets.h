@@ -50,8 +50,11 @@ struct CaptionedButton {
     UI::Text& caption;
 };
 
+// An icon that points onwards, as to the next page, follows its caption.
+enum class IconSide { Before, After };
+
 CaptionedButton TextButton(Object& parent, std::string name, std::string caption, Emphasis emphasis,
-                           const std::string& icon = "");
+                           const std::string& icon = "", IconSide side = IconSide::Before);
 UI::Button& IconButton(Object& parent, std::string name, const std::string& icon);
 CaptionedButton BarButton(Object& parent, std::string name, std::string caption, const std::string& icon);
 

@@ -19,7 +19,11 @@ constexpr float kStatisticsWidth = 480;
 
 FreeCellUIController& FreeCellUIController::Build(Object& root) {
     auto& ui = root.Add<FreeCellUIController>();
-    BuildTable<FreeCellSettingsContent, FreeCellStatisticsContent, FreeCellAboutContent>(ui);
+    const Hud hud = BuildTable<FreeCellSettingsContent, FreeCellStatisticsContent, FreeCellAboutContent>(ui);
+    // FreeCell keeps no score, so the clock leads the bar; and every deal is a numbered one, shown as Spider shows its
+    // dealt games.
+    ui.textScore->Owner().SetActive(false);
+    hud.dealIcon.SetActive(true);
     return ui;
 }
 

@@ -106,6 +106,23 @@ void LinearLayoutGroup::Seat(RectTransform& child, Axis axis, const RectTransfor
     Assign(child, axis, rect, offset + pivot * length * (scale - 1), length);
 }
 
+Extent StackLayoutGroup::Wanted(Axis axis, const RectTransform& rect) {
+    Extent total{0, 0, 0};
+    for (const RectTransform* member : Members(rect)) {
+        const Extent& wanted = member->Wanted(axis);
+        total = {std::max(total.min, wanted.min), std::max(total.preferred, wanted.preferred),
+                 std::max(total.flexible, wanted.flexible)};
+    }
+    total.min += padding.Total(axis);
+    total.preferred += padding.Total(axis);
+    return total;
+}
+
+void StackLayoutGroup::Arrange(Axis axis, const RectTransform& rect) {
+    const float inner = std::max(rect.Size()[axis] - padding.Total(axis), 0.f);
+    for (RectTransform* member : Members(rect)) Assign(*member, axis, rect, 0, inner);
+}
+
 size_t GridLayoutGroup::ColumnCount(const RectTransform& rect, size_t members) const {
     const float inner = rect.Size().x - padding.Total(Horizontal);
     const size_t fitting = std::max((inner + spacing) / (_minCellWidth + spacing), 1.f);

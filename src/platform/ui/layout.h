@@ -95,6 +95,14 @@ private:
     void Seat(RectTransform& child, Axis axis, const RectTransform& rect, float offset, float room) const;
 };
 
+// Its members lie on one another, each as large as the group, which wants what the largest of them wants: a frame
+// that keeps one size whichever of them shows.
+class StackLayoutGroup final : public LayoutGroup {
+public:
+    Extent Wanted(Axis axis, const RectTransform& rect) override;
+    void Arrange(Axis axis, const RectTransform& rect) override;
+};
+
 // As many equal columns as fit, evened out so that the last row is not left nearly empty. Each row is as high as its
 // tallest member.
 class GridLayoutGroup final : public LayoutGroup {

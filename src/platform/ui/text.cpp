@@ -4,6 +4,9 @@ namespace Platform::UI {
 namespace {
 
 constexpr float kLineEms = 1.35f;
+// A canvas with fewer pixels than units shrinks no text below what older eyes still read, nor a smaller one below its
+// own size.
+constexpr int kLeastPixelSize = 13;
 
 }  // namespace
 
@@ -40,7 +43,9 @@ const std::vector<TextLine>& Text::FittedLines(const RectTransform& rect) {
 }
 
 Font Text::FontFor(const RectTransform& rect) const {
-    return {_style.weight, std::max<int>(std::lround(_style.size * rect.OnScreen().pixelsPerUnit), 1)};
+    const int scaled = std::lround(_style.size * rect.OnScreen().pixelsPerUnit);
+    const int least = std::min<int>(kLeastPixelSize, std::lround(_style.size));
+    return {_style.weight, std::max({scaled, least, 1})};
 }
 
 float Text::LineHeight(const RectTransform& rect) const {

@@ -32,8 +32,8 @@ Object& Widgets::ButtonRow(Object& panel) {
 }
 
 CaptionedButton Widgets::RowButton(Object& row, std::string name, std::string caption, Emphasis emphasis,
-                                   const std::string& icon) {
-    const CaptionedButton made = TextButton(row, std::move(name), std::move(caption), emphasis, icon);
+                                   const std::string& icon, IconSide side) {
+    const CaptionedButton made = TextButton(row, std::move(name), std::move(caption), emphasis, icon, side);
     Wishes(made.button.Owner()).width = {0, 0, 1};
     made.button.Owner().Find<UI::LayoutGroup>()->padding = {};
     return made;

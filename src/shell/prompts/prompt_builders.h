@@ -13,6 +13,6 @@ UI::Text& DialogText(Object& panel, std::string text);
 // A row whose buttons share the width equally.
 Object& ButtonRow(Object& panel);
 CaptionedButton RowButton(Object& row, std::string name, std::string caption, Emphasis emphasis,
-                          const std::string& icon = "");
+                          const std::string& icon = "", IconSide side = IconSide::Before);
 
 }  // namespace Solitaire::Widgets

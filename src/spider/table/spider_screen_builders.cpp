@@ -103,19 +103,25 @@ SelectDifficultyDialog& SelectDifficultyDialog::Build(Object& root) {
     IconButton(header, "select_difficulty_howtoplay_close", "close")
         .onClick.Add({&dialog, &SelectDifficultyDialog::OnCloseHowToPlay});
 
+    // Under the page in view lie all of them, unseen, so that the panel keeps the height of the longest. It asks for
+    // that height, and scrolls in a window too low for it.
+    dialog._howToPlayTexts = GameCore::LoadAsset<HowToPlay>("spider_how_to_play.json").pages;
     UI::ScrollView& page = Scroller(help, "Page");
-    Wishes(page.Owner()).height = {0, 300, 0};
-    AsColumn(page.Content().Owner(), {.padding = Padding::Sides(kHair, kHair)});
-    dialog._howToPlayContent = &Label(page.Content().Owner(), "Text", "", Body());
+    Object& pages = page.Content().Owner();
+    pages.Add<UI::StackLayoutGroup>().padding = Padding::Sides(kHair, kHair);
+    UI::TextStyle text = Body();
+    text.alignment = Alignment::UpperLeft;
+    dialog._howToPlayContent = &Label(pages, "Text", "", text);
+    for (const std::string& each : dialog._howToPlayTexts) Label(pages, "Room", each, Tinted(text, Platform::kClear));
 
     Object& steps = ButtonRow(help);
     dialog._buttonPrevious =
         &RowButton(steps, "select_difficulty_previous", "Back", Emphasis::Plain, "previous").button;
-    dialog._buttonNext = &RowButton(steps, "select_difficulty_next", "Next", Emphasis::Main, "next").button;
+    dialog._buttonNext =
+        &RowButton(steps, "select_difficulty_next", "Next", Emphasis::Main, "next", IconSide::After).button;
     dialog._buttonPrevious->onClick.Add({&dialog, &SelectDifficultyDialog::OnPrevious});
     dialog._buttonNext->onClick.Add({&dialog, &SelectDifficultyDialog::OnNext});
 
-    dialog._howToPlayTexts = GameCore::LoadAsset<HowToPlay>("spider_how_to_play.json").pages;
     help.SetActive(false);
     return dialog;
 }

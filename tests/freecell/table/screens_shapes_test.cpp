@@ -23,7 +23,10 @@ TEST_F(ScreensShapesTest, EveryPageFitsEveryShape) {
     BuildUI();
     ui->SetGameNumber(31999, GameType::Random);
 
-    for (const glm::ivec2 shape : kDesignShapes) {
+    // And a low landscape window, where each screen still shows these controls.
+    std::vector<glm::ivec2> shapes(std::begin(kDesignShapes), std::end(kDesignShapes));
+    shapes.emplace_back(960, 540);
+    for (const glm::ivec2 shape : shapes) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "cardgame/signals.h"
+#include "cardgame/ui/look.h"
 #include "shell/prompts/standard_dialog.h"
 #include "spider/rules/solved_matches_data.h"
 #include "spider/rules/statistics_data.h"
@@ -74,6 +75,28 @@ TEST_F(SpiderDialogsTest, HowToPlayPagesThroughItsTextsWithoutRunningOffEitherEn
     EXPECT_EQ(TextOf("How to play/Title"), "7 of 8");
     EXPECT_TRUE(Find("select_difficulty_previous").Find<UI::Button>()->interactable);
     EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SpiderDialogsTest, HowToPlayKeepsTheHeightOfItsLongestPageAndPointsOnwardsAfterItsWord) {
+    Resize(540, 960);
+    ShowDifficulty();
+    Open("select_difficulty_howtoplay");
+    const UI::RectTransform& text = UI::RectTransform::Of(Find("How to play/Page/Content/Text"));
+
+    const float panel = BoxOf("Select difficulty/Panel").Size().y;
+    float longest = 0;
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_NEAR(BoxOf("Select difficulty/Panel").Size().y, panel, 0.01f);
+        longest = std::max(longest, text.Wanted(UI::Vertical).preferred * text.OnScreen().pixelsPerUnit);
+        Open("select_difficulty_next");
+    }
+    const float room = BoxOf("How to play/Page").Size().y;
+    EXPECT_GE(room, longest) << "the longest page scrolls in a window that has room for it";
+    EXPECT_LE(room, longest + 2 * Look::kGap) << "the panel is taller than its longest page";
+
+    EXPECT_LE(BoxOf("select_difficulty_next/Caption").max.x, BoxOf("select_difficulty_next/Picture").min.x);
+    EXPECT_LE(BoxOf("select_difficulty_previous/Picture").max.x, BoxOf("select_difficulty_previous/Caption").min.x);
 }
 
 TEST_F(SpiderDialogsTest, TheSolutionOfferGivesTheSolutionAtOnceWithoutAVideoAndAfterOneWithIt) {
@@ -169,7 +192,10 @@ TEST_F(SpiderDialogsTest, EveryScreenFitsEveryShape) {
                                           .longestWinStreak = 4},
                                          /*highScore*/ 1102,
                                          /*averageScore*/ 960.4f};
-    for (const glm::ivec2 shape : kDesignShapes) {
+    // And a low landscape window, where each screen still shows these controls.
+    std::vector<glm::ivec2> shapes(std::begin(kDesignShapes), std::end(kDesignShapes));
+    shapes.emplace_back(960, 540);
+    for (const glm::ivec2 shape : shapes) {
         const std::string name = fmt::format("{}x{}", shape.x, shape.y);
         SCOPED_TRACE(name);
         Resize(shape.x, shape.y);
