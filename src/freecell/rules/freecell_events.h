@@ -6,6 +6,16 @@
 
 namespace Solitaire::FreeCell {
 
+// The events that both games report, under the game's own names.
+using Solitaire::CheckShowRateEvent;
+using Solitaire::DragCardsFailEvent;
+using Solitaire::MoveCardsEvent;
+using Solitaire::NewGameEvent;
+using Solitaire::TapCardFailedEvent;
+using Solitaire::TapEvent;
+using Solitaire::TapTarget;
+using Solitaire::UpdateBoardEvent;
+
 struct HintCardsEvent final : EventOf<HintCardsEvent> {
     HintCardsEvent(const SubCardCollection& run, int toCollectionId, int toIndex)
         : subCardCollection(run), toCollectionId(toCollectionId), toIndex(toIndex) {}

@@ -8,6 +8,16 @@
 
 namespace Solitaire::Spider {
 
+// The events that both games report, under the game's own names.
+using Solitaire::CheckShowRateEvent;
+using Solitaire::DragCardsFailEvent;
+using Solitaire::MoveCardsEvent;
+using Solitaire::NewGameEvent;
+using Solitaire::TapCardFailedEvent;
+using Solitaire::TapEvent;
+using Solitaire::TapTarget;
+using Solitaire::UpdateBoardEvent;
+
 struct RevealCardEvent final : EventOf<RevealCardEvent> {
     RevealCardEvent(int cardId, bool isReveal, bool isReverse)
         : cardId(cardId), isReveal(isReveal), isReverse(isReverse) {}
