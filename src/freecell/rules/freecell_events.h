@@ -6,15 +6,8 @@
 
 namespace Solitaire::FreeCell {
 
-// The events that both games report, under the game's own names.
-using Solitaire::CheckShowRateEvent;
-using Solitaire::DragCardsFailEvent;
-using Solitaire::MoveCardsEvent;
-using Solitaire::NewGameEvent;
-using Solitaire::TapCardFailedEvent;
-using Solitaire::TapEvent;
-using Solitaire::TapTarget;
-using Solitaire::UpdateBoardEvent;
+// The events that both games report, under the game's own names: FreeCell::TapEvent and the others.
+using namespace Solitaire::GameEventNames;
 
 struct HintCardsEvent final : EventOf<HintCardsEvent> {
     HintCardsEvent(const SubCardCollection& run, int toCollectionId, int toIndex)

@@ -8,15 +8,8 @@
 
 namespace Solitaire::Spider {
 
-// The events that both games report, under the game's own names.
-using Solitaire::CheckShowRateEvent;
-using Solitaire::DragCardsFailEvent;
-using Solitaire::MoveCardsEvent;
-using Solitaire::NewGameEvent;
-using Solitaire::TapCardFailedEvent;
-using Solitaire::TapEvent;
-using Solitaire::TapTarget;
-using Solitaire::UpdateBoardEvent;
+// The events that both games report, under the game's own names: Spider::TapEvent and the others.
+using namespace Solitaire::GameEventNames;
 
 struct RevealCardEvent final : EventOf<RevealCardEvent> {
     RevealCardEvent(int cardId, bool isReveal, bool isReverse)
