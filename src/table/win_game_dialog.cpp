@@ -161,8 +161,10 @@ void BaseWinGameDialog::AddCell(const std::string& id, const std::string& title)
 }
 
 Routine BaseWinGameDialog::PlayWinAnimation() {
-    // The panel is laid out by then, which the flying icons need.
-    co_await Platform::WaitForNextFrame();
+    // The flying icons need the panel as laid out for good. It chooses its shape (in a wide window the figures and
+    // the rank side by side) from the size that its first drawing gives it, so that is only right once drawn again.
+    co_await Platform::WaitForEndOfFrame();
+    co_await Platform::WaitForEndOfFrame();
     auto sequence = Tween::Sequence();
     _animationSeq = sequence;
     sequence->Append(PlayCellAnimation())
@@ -253,11 +255,19 @@ Tween::SequencePtr BaseWinGameDialog::PlayRewardAnimation() {
         rect.anchorMin = rect.anchorMax = glm::vec2(0);
         rect.anchoredPosition = iconAt;
         icon.color = Platform::WithAlpha(Platform::kWhite, 0);
-        const glm::vec2 scattered =
-            iconAt + glm::vec2(Random::Between(-scatter, scatter), Random::Between(-scatter, scatter));
+        auto burst = Tween::Value(rect, rect.anchoredPosition,
+                                  glm::vec2(Random::Between(-scatter, scatter), Random::Between(-scatter, scatter)),
+                                  kScatterTime);
+        burst->SetRelative().SetEase(Tween::Ease::OutQuart);
         auto flight = Tween::Sequence();
-        flight->AppendCallback({&icon, [&icon] { icon.color.a = 1; }})
-            .Append(Tween::Value(rect, rect.anchoredPosition, scattered, kScatterTime)->SetEase(Tween::Ease::OutQuart))
+        // They leave the experience icon where it stands then: the panel is still growing when the reward is built.
+        flight
+            ->AppendCallback({&icon,
+                              [this, &icon, &rect] {
+                                  rect.anchoredPosition = OnFlightLayer(_xpIcon->Rect());
+                                  icon.color.a = 1;
+                              }})
+            .Append(burst)
             .AppendInterval(kIconWait + static_cast<float>(k) * kIconStagger)
             .Append(Tween::Value(rect, rect.anchoredPosition, rankAt, kFlightTime)->SetEase(Tween::Ease::OutQuart))
             .Append(icon.DoFade(0, kIconFadeTime))

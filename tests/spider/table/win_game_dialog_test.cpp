@@ -148,11 +148,9 @@ TEST_F(WinGameDialogTest, TheRewardPlaysItsStepsInOrder) {
 }
 
 TEST_F(WinGameDialogTest, TheIconsScatterAWorldUnitAndAHalfOfTheTableToEitherSide) {
-    // The view of the table is 19.2 units high in portrait and 10.8 in landscape.
-    const std::pair<glm::ivec2, float> shapes[] = {{{540, 960}, 75.f}, {{1280, 720}, 100.f}};
-    // Up and at rest, so that each shape lays it out before the win, as the table's frames would.
-    Show({});
-    RunSeconds(1);
+    // The view of the table is 10.8 units high in landscape and 19.2 in portrait. The dialog's first show in a wide
+    // window lays the panel out twice, the second time with the figures and the rank side by side.
+    const std::pair<glm::ivec2, float> shapes[] = {{{1280, 720}, 100.f}, {{540, 960}, 75.f}};
     for (const auto& [shape, reach] : shapes) {
         SCOPED_TRACE(reach);
         Resize(shape.x, shape.y);
