@@ -102,6 +102,11 @@ void JsonNode::Value(std::string& value) {
     }
 }
 
+void JsonNode::ValueOrNull(std::string& value) {
+    if (_isReading || !value.empty()) return Value(value);
+    _json = nullptr;
+}
+
 void JsonNode::Ranged(float& value, float lowest, float highest) {
     if (!_isReading) {
         _json = WithSameDigits(value);

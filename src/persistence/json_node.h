@@ -74,7 +74,8 @@ public:
     void Value(int& value);
     void Value(int64_t& value);
     void Value(float& value);
-    void Value(std::string& value);  // null reads as empty
+    void Value(std::string& value);        // null reads as empty
+    void ValueOrNull(std::string& value);  // written as null while empty; null or empty reads as empty
 
     template <Mappable T>
     void Value(T& object) {

@@ -50,7 +50,9 @@ const SubCardCollection* LongestRunIn(const std::vector<SubCardCollection>& runs
 // No card stays lit, and with the assistant off none stays dimmed either, for the assistant's dimming outlasts a tap.
 void ClearCardMarks(const std::vector<Handle<CardRenderer>>& renderers, bool isAssistantOn);
 
-// A tap on the table this low, in world units, shows or hides the control bars: the bottom sixth of the screen.
+// A tap on the table at or below a line shows or hides the control bars. The line lies a six-hundredth of the
+// screen's height in pixels, taken as world units, below the middle of the view: 1.6 units in a window 960 high,
+// which is 80 pixels under the middle there.
 bool IsBarTap(glm::vec2 position);
 
 }  // namespace Solitaire::Table

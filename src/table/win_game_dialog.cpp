@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
+#include "platform/scene/camera.h"
 #include "platform/services/deep_links.h"
 #include "platform/ui/effects.h"
 #include "shell/bridge/native_share.h"
@@ -33,8 +34,8 @@ constexpr int kIconCount = 10;
 // A climb of more levels than this (a developer's doing) shows only its last ones: the level text leaps to the first.
 constexpr int kMostLevelsShown = 10;
 
-// How far the icons scatter before they fly, to either side, in canvas units.
-constexpr float kScatter = 56;
+// How far the icons scatter before they fly, to either side, in world units of the table's camera.
+constexpr float kScatter = 1.5f;
 
 void FireAnim(const char* state) {
     SignalHub::Fire(WinGameAnimSignal{.state = state});
@@ -160,8 +161,10 @@ void BaseWinGameDialog::AddCell(const std::string& id, const std::string& title)
 }
 
 Routine BaseWinGameDialog::PlayWinAnimation() {
-    // The panel is laid out by then, which the flying icons need.
-    co_await Platform::WaitForNextFrame();
+    // The flying icons need the panel as laid out for good. It chooses its shape (in a wide window the figures and
+    // the rank side by side) from the size that its first drawing gives it, so that is only right once drawn again.
+    co_await Platform::WaitForEndOfFrame();
+    co_await Platform::WaitForEndOfFrame();
     auto sequence = Tween::Sequence();
     _animationSeq = sequence;
     sequence->Append(PlayCellAnimation())
@@ -206,6 +209,11 @@ void BaseWinGameDialog::ShowRank(const RankInfo& rank) {
     _textTitle->color = rank.color;
 }
 
+float BaseWinGameDialog::WorldToFlightLayer(float distance) const {
+    // The canvas has a scale of its own, apart from the camera's.
+    return distance * Platform::Camera::Main().PixelsPerUnit() / _flightLayer->OnScreen().pixelsPerUnit;
+}
+
 glm::vec2 BaseWinGameDialog::OnFlightLayer(const UI::RectTransform& rect) const {
     const UI::Placement& layer = _flightLayer->OnScreen();
     return (rect.OnScreen().box.Centre() - layer.box.min) / (layer.pixelsPerUnit * layer.zoom);
@@ -229,6 +237,7 @@ Tween::SequencePtr BaseWinGameDialog::PlayRewardAnimation() {
     _imgHalo->color = Platform::kClear;
     const glm::vec2 iconAt = OnFlightLayer(_xpIcon->Rect());
     const glm::vec2 rankAt = OnFlightLayer(*_rankTransform);
+    const float scatter = WorldToFlightLayer(kScatter);
 
     _rewardGroup->alpha = 0;
     sequence->Insert(0, Tween::Value(*_rewardGroup, _rewardGroup->alpha, 1, appear));
@@ -246,11 +255,19 @@ Tween::SequencePtr BaseWinGameDialog::PlayRewardAnimation() {
         rect.anchorMin = rect.anchorMax = glm::vec2(0);
         rect.anchoredPosition = iconAt;
         icon.color = Platform::WithAlpha(Platform::kWhite, 0);
-        const glm::vec2 scattered =
-            iconAt + glm::vec2(Random::Between(-kScatter, kScatter), Random::Between(-kScatter, kScatter));
+        auto burst = Tween::Value(rect, rect.anchoredPosition,
+                                  glm::vec2(Random::Between(-scatter, scatter), Random::Between(-scatter, scatter)),
+                                  kScatterTime);
+        burst->SetRelative().SetEase(Tween::Ease::OutQuart);
         auto flight = Tween::Sequence();
-        flight->AppendCallback({&icon, [&icon] { icon.color.a = 1; }})
-            .Append(Tween::Value(rect, rect.anchoredPosition, scattered, kScatterTime)->SetEase(Tween::Ease::OutQuart))
+        // They leave the experience icon where it stands then: the panel is still growing when the reward is built.
+        flight
+            ->AppendCallback({&icon,
+                              [this, &icon, &rect] {
+                                  rect.anchoredPosition = OnFlightLayer(_xpIcon->Rect());
+                                  icon.color.a = 1;
+                              }})
+            .Append(burst)
             .AppendInterval(kIconWait + static_cast<float>(k) * kIconStagger)
             .Append(Tween::Value(rect, rect.anchoredPosition, rankAt, kFlightTime)->SetEase(Tween::Ease::OutQuart))
             .Append(icon.DoFade(0, kIconFadeTime))

@@ -82,6 +82,8 @@ private:
 
     // Where the middle of a rectangle lies on the layer of the flying icons, in canvas units.
     glm::vec2 OnFlightLayer(const UI::RectTransform& rect) const;
+    // A distance of the table's world as long on the layer of the flying icons, at the panel's full size.
+    float WorldToFlightLayer(float distance) const;
     float FillOf(int xp, int level) const;
     void ShowRank(const RankInfo& rank);
     void Slide(Tween::Timeline& sequence, float at, UI::Graphic& graphic, float alpha) const;

@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "cardgame/signals.h"
 #include "cardgame/themes/theme_manager.h"
 #include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/device_screen.h"
 #include "framework/group_job.h"
 #include "platform/core/application.h"
+#include "platform/core/files.h"
 #include "shell/boot/engine_jobs.h"
 #include "shell/boot/show_tips_job.h"
 #include "shell/boot_rig.h"
@@ -71,6 +74,36 @@ TEST_F(StartUpTest, AThemeIsSavedAsItIsChosenAndComesBackWithoutASignal) {
         (Lines{restored->CardFrontTheme().Id(), restored->CardBackTheme().Id(), restored->BackgroundTheme().Id()}),
         chosen);
     EXPECT_EQ(Get<CommonUserData>().Version, 3);
+}
+
+TEST_F(StartUpTest, AThemeNotYetChosenIsStoredAsNullAndAnEmptyIdOfAnOlderFileIsUnsetToo) {
+    const Files::Path file = folder / "SharedData" / "Common";
+    Get<CommonUserData>().Save(true);
+    for (const char* id : {"backgroundThemeId", "cardFrontThemeId", "cardBackThemeId"}) {
+        EXPECT_THAT(Files::Read(file), HasSubstr(fmt::format("\"{}\":null", id)));
+    }
+
+    const auto themes = ThemeManager::Load();
+    RunJob<InitThemeJob>(themes);
+    const Lines unset = {themes->CardFrontTheme().Id(), themes->CardBackTheme().Id()};
+    const std::string background = themes->BackgroundThemes().back().Id();
+    themes->SetBackgroundTheme(background, true);
+    std::string saved = Files::Read(file);
+    EXPECT_THAT(saved, HasSubstr(fmt::format("\"backgroundThemeId\":\"{}\"", background)));
+
+    // An older version wrote the two it had no choice for as empty texts.
+    for (const std::string id : {"\"cardFrontThemeId\":", "\"cardBackThemeId\":"}) {
+        const size_t at = saved.find(id + "null");
+        ASSERT_NE(at, std::string::npos) << saved;
+        saved.replace(at, id.size() + 4, id + "\"\"");
+    }
+    Files::Write(file, saved);
+    Restart();
+    EXPECT_EQ(Get<CommonUserData>().cardFrontThemeId, "");
+    const auto restored = ThemeManager::Load();
+    RunJob<InitThemeJob>(restored);
+    EXPECT_EQ((Lines{restored->CardFrontTheme().Id(), restored->CardBackTheme().Id()}), unset);
+    EXPECT_EQ(restored->BackgroundTheme().Id(), background);
 }
 
 TEST_F(StartUpTest, EveryTipCanComeUp) {

@@ -73,4 +73,16 @@ struct TapEvent final : EventOf<TapEvent> {
     SubCardCollection selectingCards;  // for Card and ReleaseCard
 };
 
+// What each game's namespace takes in, so that every game names these events as its own, as it does its requests.
+namespace GameEventNames {
+using Solitaire::CheckShowRateEvent;
+using Solitaire::DragCardsFailEvent;
+using Solitaire::MoveCardsEvent;
+using Solitaire::NewGameEvent;
+using Solitaire::TapCardFailedEvent;
+using Solitaire::TapEvent;
+using Solitaire::TapTarget;
+using Solitaire::UpdateBoardEvent;
+}  // namespace GameEventNames
+
 }  // namespace Solitaire

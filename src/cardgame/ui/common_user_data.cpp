@@ -3,9 +3,13 @@
 namespace Solitaire {
 
 void CommonUserData::MapRecord(GameCore::JsonNode& json) {
-    json.Field("backgroundThemeId", backgroundThemeId);
-    json.Field("cardFrontThemeId", cardFrontThemeId);
-    json.Field("cardBackThemeId", cardBackThemeId);
+    // A theme not yet chosen is null; files of older versions hold an empty text instead.
+    const auto themeId = [&](std::string_view name, std::string& id) {
+        json.Member(name, [&](GameCore::JsonNode& member) { member.ValueOrNull(id); });
+    };
+    themeId("backgroundThemeId", backgroundThemeId);
+    themeId("cardFrontThemeId", cardFrontThemeId);
+    themeId("cardBackThemeId", cardBackThemeId);
     json.Field("soundEffectsVolume", soundEffectsVolume, 0.f, 1.f);
     json.Field("musicVolume", musicVolume);
     json.Field("singleTapToMove", singleTapToMove);

@@ -12,7 +12,7 @@ public:
 
     GameCore::DataType DataType() const override { return GameCore::DataType::CommonShared; }
 
-    std::string backgroundThemeId;
+    std::string backgroundThemeId;  // the three are empty while unset
     std::string cardFrontThemeId;
     std::string cardBackThemeId;
     float soundEffectsVolume = 1;

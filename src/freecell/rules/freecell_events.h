@@ -6,6 +6,9 @@
 
 namespace Solitaire::FreeCell {
 
+// The events that both games report, under the game's own names: FreeCell::TapEvent and the others.
+using namespace Solitaire::GameEventNames;
+
 struct HintCardsEvent final : EventOf<HintCardsEvent> {
     HintCardsEvent(const SubCardCollection& run, int toCollectionId, int toIndex)
         : subCardCollection(run), toCollectionId(toCollectionId), toIndex(toIndex) {}

@@ -8,6 +8,9 @@
 
 namespace Solitaire::Spider {
 
+// The events that both games report, under the game's own names: Spider::TapEvent and the others.
+using namespace Solitaire::GameEventNames;
+
 struct RevealCardEvent final : EventOf<RevealCardEvent> {
     RevealCardEvent(int cardId, bool isReveal, bool isReverse)
         : cardId(cardId), isReveal(isReveal), isReverse(isReverse) {}

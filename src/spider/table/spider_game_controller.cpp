@@ -148,21 +148,11 @@ void SpiderGameController::ShowDifficultyDialog() {
 }
 
 void SpiderGameController::SetUpGame() {
-    GameHubBase& hub = *_gameHub;
-    _sharedData->SetGameData(hub.SharedGameData());
-    hub.Process<InitGameAction>(_sharedData);
-    const Result load = hub.Process<LoadGameAction>(SaveSettings(), kSaveFileName);
-
-    hub.EnqueueEndTurn(std::make_shared<SaveGameAction>(SaveSettings(), kSaveFileName, true));
-    hub.EnqueueEndTurn(std::make_shared<CheckAvailableMovesAction>());
-    if (Application::IsDebugBuild()) hub.EnqueueEndTurn(std::make_shared<LogBoardAction>());
-
-    SetGameReady();
-    if (load.isValid) {
-        hub.Process<RemapDataAction>();
-    } else {
-        NewGame(-1);
-    }
+    _sharedData->SetGameData(_gameHub->SharedGameData());
+    _gameHub->Process<InitGameAction>(_sharedData);
+    std::vector<RequestPtr> moreAtTurnEnd;
+    if (Application::IsDebugBuild()) moreAtTurnEnd.push_back(std::make_shared<LogBoardAction>());
+    LoadOrDeal(SaveSettings(), kSaveFileName, moreAtTurnEnd);
     StartTable();
 }
 

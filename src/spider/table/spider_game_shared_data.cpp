@@ -17,14 +17,7 @@ bool InitGameActionExecutor::Execute(const InitGameAction& action) {
     shared.themeManager = Locator<ThemeManager>::Instance();
     layout.CalculateLayout();
 
-    Object& cards = Object::Create("PlayingCards");
-    shared.playingCardRoot = &cards;
-    shared.cardRendererMap.clear();
-    for (int i = 0; i < SpiderDeal::kTotalCard; ++i) {
-        CardRenderer& card = shared.cardRendererTemplate.Instantiate(&cards);
-        card.SetBaseScale(layout.cardScale);
-        shared.cardRendererMap.emplace_back(&card);
-    }
+    shared.MakeCards(SpiderDeal::kTotalCard, layout.cardScale);
 
     Object& placeholders = Object::Create("CardPlaceHolders");
     shared.cardPlaceHolderRoot = &placeholders;

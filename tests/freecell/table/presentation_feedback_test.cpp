@@ -73,13 +73,12 @@ TEST_F(PresentationFeedbackTest, TheAssistantDimsWhatLiesOutsideTheMovableRunAnd
     for (int fromTop = 0; fromTop < 7; ++fromTop) EXPECT_FALSE(Top(0, fromTop).IsShowCover()) << fromTop;
 }
 
-// The controller's own taps on the table, after a turn of the screen or with the assistant switched off, lie at y 1
-// and 0.
-TEST_F(PresentationFeedbackTest, OnlyATapInTheBottomSixthOfTheScreenTogglesTheBars) {
+// In a window 960 high the line lies at y -1.6: 960 pixels over 600. The controller's own taps on the table, after a
+// turn of the screen or with the assistant switched off, lie at y 1 and 0.
+TEST_F(PresentationFeedbackTest, OnlyATapAtOrBelowTheScreenHeightOver600UnitsUnderTheMiddleTogglesTheBars) {
     rig.Arrange({{0, "9H 8S"}});
-    const float line = -(Screen::Size().y / 6) / 100;
-    const std::pair<float, bool> cases[] = {
-        {line + 0.01f, true}, {line, false}, {line - 1, true}, {0, true}, {1, true}};
+    ASSERT_EQ(Screen::Size(), glm::vec2(540, 960));
+    const std::pair<float, bool> cases[] = {{-1.59f, true}, {-1.6f, false}, {-2.6f, true}, {0, true}, {1, true}};
     for (const auto& [y, isShownAfter] : cases) {
         SCOPED_TRACE(y);
         Report(TapEvent(TapTarget::Card, rig.Pick(0, 2)));

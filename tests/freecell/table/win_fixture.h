@@ -1,6 +1,8 @@
-// The records that the end of a FreeCell game reads and writes, and a win dialog on a canvas of its own.
+// The records that the end of a FreeCell game reads and writes, and a win dialog on a canvas of its own over a camera
+// like the table's.
 #pragma once
 
+#include "cardgame/board/camera_auto_size.h"
 #include "freecell/rules/freecell_types.h"
 #include "freecell/rules/freecell_user_data.h"
 #include "freecell/rules/statistics_data.h"
@@ -32,6 +34,8 @@ public:
 
     // Inside a builder.
     WinGameDialog& BuildDialog() {
+        Object& camera = Object::Create("Camera");
+        camera.Add<CameraAutoSize>(camera.Add<Platform::Camera>());
         Object& ui = Object::Create("UI");
         GameCore::UniversalUI::UniversalUI::AddCanvas(ui);
         return TemplateOf<WinGameDialog>("Win dialog").Instantiate(&ui);

@@ -73,9 +73,10 @@ TEST_F(TapFeedbackTest, ARunThatCannotMoveDimsItsColumnOutsideTheMovableRunOnlyW
     EXPECT_EQ(LightOf(Top(0)), std::nullopt);
 }
 
-TEST_F(TapFeedbackTest, OnlyATapInTheBottomSixthOfTheScreenTogglesTheBars) {
-    const float line = -(Screen::Size().y / 6) / 100;
-    const std::pair<float, bool> cases[] = {{line + 0.01f, true}, {line, false}, {line - 1, true}, {1, true}};
+// In a window 960 high the line lies at y -1.6: 960 pixels over 600.
+TEST_F(TapFeedbackTest, OnlyATapAtOrBelowTheScreenHeightOver600UnitsUnderTheMiddleTogglesTheBars) {
+    ASSERT_EQ(Screen::Size(), glm::vec2(540, 960));
+    const std::pair<float, bool> cases[] = {{-1.59f, true}, {-1.6f, false}, {-2.6f, true}, {1, true}};
     for (const auto& [y, isShownAfter] : cases) {
         SCOPED_TRACE(y);
         Tap(TapTarget::Card, Run());

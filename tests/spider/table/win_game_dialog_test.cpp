@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "cardgame/board/camera_auto_size.h"
 #include "cardgame/signals.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/local/local_java_bridge.h"
@@ -53,6 +54,8 @@ public:
         Record<LevelConfig>().Setup(BadgeList::Load());
 
         world.Build([&] {
+            Object& camera = Object::Create("Camera");
+            camera.Add<CameraAutoSize>(camera.Add<Platform::Camera>());
             Object& ui = Object::Create("UI");
             GameCore::UniversalUI::UniversalUI::AddCanvas(ui);
             dialog = &TemplateOf<WinGameDialog>("Win dialog").Instantiate(&ui);
@@ -141,6 +144,35 @@ TEST_F(WinGameDialogTest, TheRewardPlaysItsStepsInOrder) {
         EXPECT_NEAR(Find("Bar/Fill").Find<UI::Image>()->fillAmount, c.fill, 1e-4);
         EXPECT_EQ(TextOf("Amount/Reward"), std::to_string(c.gain.rewardXP));
         EXPECT_FALSE(IsShown("Flights/Picture")) << "every flying icon is gone";
+    }
+}
+
+TEST_F(WinGameDialogTest, TheIconsScatterAWorldUnitAndAHalfOfTheTableToEitherSide) {
+    // The view of the table is 10.8 units high in landscape and 19.2 in portrait. The dialog's first show in a wide
+    // window lays the panel out twice, the second time with the figures and the rank side by side.
+    const std::pair<glm::ivec2, float> shapes[] = {{{1280, 720}, 100.f}, {{540, 960}, 75.f}};
+    for (const auto& [shape, reach] : shapes) {
+        SCOPED_TRACE(reach);
+        Resize(shape.x, shape.y);
+        RunFrames(2);
+        trace.clear();
+        Show({1, 20, 1, 70, 50});
+        for (int frame = 0; frame < 600 && !std::ranges::count(trace, "xp_spawn"); ++frame) RunFrames();
+        // Half a second to scatter; the first icon rests a quarter of a second more before it flies.
+        RunSeconds(0.6);
+
+        const glm::vec2 spawn = UI::RectTransform::Of(Find("Amount/Picture")).OnScreen().box.Centre();
+        int icons = 0;
+        float farthest = 0;
+        for (const auto& icon : Find("Flights").Children()) {
+            const glm::vec2 offset = glm::abs(UI::RectTransform::Of(*icon).OnScreen().box.Centre() - spawn);
+            EXPECT_LE(std::max(offset.x, offset.y), reach + 1);
+            farthest = std::max({farthest, offset.x, offset.y});
+            ++icons;
+        }
+        EXPECT_EQ(icons, 10);
+        EXPECT_GT(farthest, 0.8f * reach) << "twenty draws between -1.5 and 1.5 units";
+        RunSeconds(14);
     }
 }
 
