@@ -78,7 +78,7 @@ bool Play(const Game& game, const GameOptions& options) {
 
 int Launch(const Game& game, int argc, const char* const* argv) {
     try {
-        const auto options = ReadGameOptions(argc, argv, game.name, game.title);
+        const auto options = ReadGameOptions(argc, argv, game.name, game.title, game.linkHelp);
         return !options || Play(game, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

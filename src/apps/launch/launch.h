@@ -16,6 +16,8 @@ struct Game {
 
     // Loads the game's type modules, adds its scenes and asks for the first.
     std::function<void(Platform::World&)> start;
+
+    std::string linkHelp;  // what it does with the link of a shared deal, for --help
 };
 
 // Returns the exit code. Whatever keeps the game from starting is one line in the log.

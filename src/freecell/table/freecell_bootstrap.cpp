@@ -24,7 +24,7 @@ void FreeCellBootstrap::OnCreate() {
     _sequence = make_shared<GameCore::SequenceGroupJob>();
     _sequence->Add(
         BuildServicesJob(false), make_shared<InitAudioListenerJob>(), make_shared<InitFirebaseJob>(),
-        make_shared<InitFirebaseDynamicLinkJob>(), make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll()),
+        make_shared<InitFirebaseDynamicLinkJob>(), make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll("freecell")),
         make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<CheckFirstLaunchJob>(),
         make_shared<CheckForceUpdateJob>(*_scene.standardDialog), make_shared<LoadSceneJob>(kGameSceneName),
         make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>(), make_shared<InitAnalyticsListenerJob>());

@@ -41,7 +41,7 @@ void SpiderBootstrap::OnFirstFrame() {
     _sequence = make_shared<GameCore::SequenceGroupJob>();
     _sequence->Add(make_shared<GDPRJob>(*_scene.gdprDialog), make_shared<ShowTipsJob>(_scene.textTips), group,
                    make_shared<InitAudioListenerJob>(), make_shared<InitAnalyticsListenerJob>(),
-                   make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll()),
+                   make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll("spider")),
                    make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<LoadSpiderConfigJob>(),
                    make_shared<CheckFirstLaunchJob>(), make_shared<InitFirebaseDynamicLinkJob>(),
                    make_shared<InitFirebaseMessageJob>(), make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
