@@ -157,7 +157,12 @@ bool AdsSystem::HitAndShowInterstitial(const std::string& id, std::shared_ptr<Ad
 }
 
 bool AdsSystem::HitInterstitial(const std::string& id, bool dryRun) {
-    const InterstitialPlacement* placement = FindOrLog(_adsConfig.interstitialPlacements, id);
+    // Switched off, there is no ad to miss: a text that could not be read has no placements at all, which the start
+    // has said once already, and every turn asks again.
+    const auto& placements = _adsConfig.interstitialPlacements;
+    const auto known = std::ranges::find(placements, id, &InterstitialPlacement::id);
+    const InterstitialPlacement* placement =
+        _adsConfig.enable ? FindOrLog(placements, id) : (known != placements.end() ? &*known : nullptr);
     if (!placement) return false;
 
     bool result = _adsConfig.enable && !IsRemoveAds() && placement->enable;

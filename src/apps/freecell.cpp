@@ -10,5 +10,9 @@ int main(int argc, char** argv) {
         GameCore::TypeCollector::Load(Solitaire::FreeCell::FreeCellTypes());
         Solitaire::FreeCell::AddScenes(world);
     };
-    return Solitaire::Launch({"freecell", "FreeCell Solitaire", "brand/freecell_icon", start}, argc, argv);
+    // A shared deal's link reaches it as it does Spider, but nothing here deals it: the game starts as it would
+    // without.
+    return Solitaire::Launch({"freecell", "FreeCell Solitaire", "brand/freecell_icon", start,
+                              "The link of a deal that somebody has shared, with which the game starts as usual"},
+                             argc, argv);
 }

@@ -14,5 +14,7 @@ int main(int argc, char** argv) {
         GameCore::TypeCollector::Load(Solitaire::Spider::DebugCommands::DebugCommandTypes());
         Solitaire::Spider::AddScenes(world);
     };
-    return Solitaire::Launch({"spider", "Spider Solitaire", "brand/spider_icon", start}, argc, argv);
+    return Solitaire::Launch(
+        {"spider", "Spider Solitaire", "brand/spider_icon", start, "The link of a deal that somebody has shared"}, argc,
+        argv);
 }

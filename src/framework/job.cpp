@@ -8,6 +8,7 @@
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/scene/world.h"
 
 namespace GameCore {
 
@@ -28,7 +29,13 @@ void Job::Run() {
     _state = JobState::Running;
     SetProgress(0);
     OnWillStart(*this);
-    Execute();
+    try {
+        Execute();
+    } catch (...) {
+        // It stays Running, and nothing after it starts.
+        FailStartUp(std::current_exception());
+        return;
+    }
     if (FinishAfterExecution()) Finish();
 }
 
@@ -47,8 +54,18 @@ void CoroutineJob::Execute() {
 }
 
 Platform::Routine CoroutineJob::ExecuteAndFinish() {
-    co_await ExecuteCoroutine();
+    try {
+        co_await ExecuteCoroutine();
+    } catch (...) {
+        FailStartUp(std::current_exception());
+        co_return;
+    }
     Finish();
+}
+
+void FailStartUp(const std::exception_ptr& failure) {
+    Log::Exception(failure);
+    Platform::World::Current().Fail(Log::What(failure));
 }
 
 }  // namespace GameCore

@@ -1,5 +1,6 @@
-// A piece of start-up work. It goes from Idle over Running to Finish and never back: there is no failure, no retry and
-// no time-out, so a job that throws or keeps waiting holds everything that comes after it.
+// A piece of start-up work. It goes from Idle over Running to Finish and never back: there is no retry and no time-out,
+// so a job that keeps waiting holds everything that comes after it. One that throws holds it too, and as the start-up
+// could then never finish, the program ends (FailStartUp).
 //
 // Make jobs with std::make_shared. One that has run lives for the rest of the program, so it may leave subscribers and
 // routines behind. Main thread only.
@@ -46,6 +47,10 @@ private:
 };
 
 using JobPtr = std::shared_ptr<Job>;
+
+// Logs what kept the start-up from going on, and ends the program with it once the frame is over. For what a job
+// throws, and for the building of the jobs themselves.
+void FailStartUp(const std::exception_ptr& failure);
 
 // A job whose work is a routine. It finishes when the routine ends.
 class CoroutineJob : public Job {

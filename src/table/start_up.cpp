@@ -41,6 +41,14 @@ StartScreen BuildStartScreen(const std::string& logo) {
     return {canvas, middle};
 }
 
+void BeginStartUp(const std::function<void()>& begin) {
+    try {
+        begin();
+    } catch (...) {
+        GameCore::FailStartUp(std::current_exception());
+    }
+}
+
 std::shared_ptr<GameCore::GroupJob> BuildServicesJob(bool withAnalytics) {
     const auto group = make_shared<GameCore::GroupJob>();
     group->Add(make_shared<InitGameSettingJob>());

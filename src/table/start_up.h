@@ -2,6 +2,7 @@
 // those jobs, which bring up the services and the records side by side.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,10 @@ struct StartScreen {
 
 // The felt, before the themes are known, with the game's logo in the middle.
 StartScreen BuildStartScreen(const std::string& logo);
+
+// Runs what reads the start-up's assets, builds its jobs and sets them going. What it throws ends the program, as what
+// a job throws does: the start could never finish.
+void BeginStartUp(const std::function<void()>& begin);
 
 // The engine's settings and the records, and once the records are there, the screen's orientation, the sounds and
 // the themes; the social service meanwhile. With the analytics service too when the game starts it here rather than

@@ -42,6 +42,10 @@ TEST_F(AdsSystemTest, ATextThatCannotBeReadIsLoggedAndLeavesAdsOff) {
         SCOPED_TRACE(text.value_or("no text"));
         Locator<IAdsSystem>::Set({});
         BootWith(text);
+        // Each turn and each deal asks for its ad, and the log hears no more of it.
+        EXPECT_FALSE(Ads().HitAndShowInterstitial("end_turn", nullptr));
+        EXPECT_FALSE(Ads().HitAndShowInterstitial("end_turn", nullptr));
+        EXPECT_FALSE(Ads().HitAndShowInterstitial("new_game", nullptr));
         EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("ads stay off")));
         EXPECT_FALSE(Ads().CanShowRewardedVideo());
         EXPECT_THAT(network.completions, IsEmpty());

@@ -1,6 +1,7 @@
 // The install, as a player's desktop sees it: a prefix of its own, far from the build and the sources.
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -46,35 +47,40 @@ TEST_F(InstallTest, EachGameStartsFromItsDesktopEntryOnItsInstalledFilesAlone) {
     EXPECT_FALSE(std::filesystem::is_symlink(shared / "solitaire/assets"));
     EXPECT_TRUE(Files::Exists(prefix / INSTALL_BINDIR / "spider-solver"));
 
-    const auto appInfos = ParseJson(Files::Read(shared / "solitaire/assets/config/appInfos.json"));
-    const std::string linkPrefix = appInfos.at("dynamicLinkPrefix");
-    const std::string scheme = linkPrefix.substr(0, linkPrefix.find(':'));
-    const std::string link = linkPrefix + "shareGame?seed=5";
-
-    // Spider is the one that opens shared links.
-    for (const auto& [game, field] : {std::pair{"spider", " %u"}, std::pair{"freecell", ""}}) {
+    // Each game shares links of a scheme of its own, which its entry claims, so that a deal opens the game it came
+    // from.
+    std::set<std::string> schemes;
+    for (const auto& [game, config] :
+         {std::pair{"spider", "appInfos.json"}, std::pair{"freecell", "freecell/appInfos.json"}}) {
         SCOPED_TRACE(game);
+        const auto appInfos = ParseJson(Files::Read(shared / "solitaire/assets/config" / config));
+        const std::string linkPrefix = appInfos.at("dynamicLinkPrefix");
+        const std::string scheme = linkPrefix.substr(0, linkPrefix.find(':'));
+        const std::string link = linkPrefix + "shareGame?seed=5";
+        EXPECT_THAT(appInfos.at("shareGameDynamicLink").get<std::string>(), StartsWith(linkPrefix));
+        schemes.insert(scheme);
+
         auto entry = ReadEntry(shared / "applications" / (game + std::string(".desktop")));
         EXPECT_TRUE(Files::Exists(shared / "icons/hicolor/scalable/apps" / (entry["Icon"] + ".svg")));
-        const bool takesLinks = *field != 0;
-        EXPECT_EQ(entry["MimeType"], takesLinks ? "x-scheme-handler/" + scheme + ";" : "");
+        EXPECT_EQ(entry["MimeType"], "x-scheme-handler/" + scheme + ";");
 
-        // Exec is the program, quoted, and then the link's field, if any.
+        // Exec is the program, quoted, and then the link's field.
         const std::string& exec = entry["Exec"];
         ASSERT_THAT(exec, StartsWith("\""));
         const std::string program = exec.substr(1, exec.find('"', 1) - 1);
-        EXPECT_EQ(exec.substr(program.size() + 2), field);
+        EXPECT_EQ(exec.substr(program.size() + 2), " %u");
 
         const Files::Path elsewhere = folder / game;
         Files::Write(elsewhere / "data/Preferences.json", R"({"GDPR_Consent": 1})");
-        ProgramRun run(elsewhere, program, "--data-dir data" + (takesLinks ? " '" + link + "'" : ""));
+        ProgramRun run(elsewhere, program, "--data-dir data '" + link + "'");
         ASSERT_TRUE(run.WaitFor(kTableIsUp));
         // The link is taken once the table is up.
-        EXPECT_TRUE(!takesLinks || run.WaitFor("Receive Dynamic Link: " + link));
+        EXPECT_TRUE(run.WaitFor("Receive Dynamic Link: " + link));
         const auto [exitCode, log] = run.Stop();
         EXPECT_EQ(exitCode, 0);
         EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
     }
+    EXPECT_EQ(schemes.size(), 2u);
 }
 
 }  // namespace

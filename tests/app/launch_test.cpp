@@ -66,4 +66,44 @@ TEST_F(LaunchTest, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
     EXPECT_THAT(Start("--help").Wait(), FieldsAre(0, Contains(HasSubstr("--data-dir"))));
 }
 
+TEST_F(LaunchTest, ADamagedCopyOfTheAssetsPlaysOnWithoutWhatItCanSpareAndOtherwiseEndsAtOnce) {
+    struct Case {
+        const char* missing;
+        const char* complaint;
+        bool playsOn;
+    };
+    const Case cases[] = {
+        {"art/badges/gold.svg", "gold.svg", true},
+        {"sounds/card_deal.wav", "Can not found audio card_deal", true},
+        {"sounds.json", "sounds.json", false},
+        {"badges.json", "badges.json", false},
+    };
+    for (const char* program : {SPIDER, FREECELL}) {
+        for (const auto& [missing, complaint, playsOn] : cases) {
+            SCOPED_TRACE(fmt::format("{} without {}", program, missing));
+            std::filesystem::remove_all(folder / "assets");
+            std::filesystem::copy(ASSETS_FOLDER, folder / "assets", std::filesystem::copy_options::recursive);
+            Files::Delete(folder / "assets" / missing);
+            std::filesystem::remove_all(folder / "data");
+            PrepareTableFolder(folder / "data", program);
+
+            ProgramRun run = Start("--assets assets", program);
+            const auto says = [&run](const std::string& text) {
+                return Value(run.Output(), Contains(HasSubstr(text))) || run.WaitFor(text);
+            };
+            if (playsOn) {
+                // The badge is read at the start, and the sound is first played with the deal, once the table is up.
+                EXPECT_TRUE(says(complaint));
+                EXPECT_TRUE(says(kTableIsUp));
+                const auto [exitCode, log] = run.Stop();
+                EXPECT_EQ(exitCode, 0);
+                EXPECT_THAT(log, Contains(AllOf(StartsWith("warning: "), HasSubstr(complaint))));
+                EXPECT_THAT(log, Each(Not(ContainsRegex("^(error|exception)"))));
+            } else {
+                EXPECT_THAT(run.Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr(complaint))));
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -116,6 +116,26 @@ TEST_F(JobTest, AJobThatThrowsHoldsEverythingAfterIt) {
     EXPECT_THAT(trace, IsEmpty());
 }
 
+// Thrown from its work or from its routine, and so with nothing after it to start, a job ends the run with what it
+// threw. The world keeps the first failure it is told of, so each case has a world of its own.
+struct BrokenJobTest : JobTest, WithParamInterface<bool> {};
+
+TEST_P(BrokenJobTest, EndsTheRunWithWhatItThrew) {
+    const auto fail = [] { throw std::runtime_error("no sounds.json"); };
+    const JobPtr broken =
+        GetParam() ? JobPtr(std::make_shared<SlowJob>(1, fail)) : JobPtr(std::make_shared<PlainJob>(fail));
+    const auto boot = std::make_shared<SequenceGroupJob>();
+    boot->Add(std::make_shared<SlowJob>(1, [] {}), broken, Plain("never"));
+    boot->Run();
+    EXPECT_EQ(world.Failure(), std::nullopt);
+    RunFrames(5);
+    EXPECT_EQ(world.Failure(), "no sounds.json");
+    EXPECT_THAT(TakeExceptions(), ElementsAre("no sounds.json"));
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InItsWorkOrItsRoutine, BrokenJobTest, Bool());
+
 TEST_F(JobTest, OnlyDebugBuildsLogTheStart) {
     Clock::Advance(1);
     Plain("release")->Run();

@@ -33,7 +33,8 @@ struct BootRig : FrameSandbox {
         RunJob<Solitaire::InitDataSystemJob>();
     }
 
-    static void LoadConfigs(std::vector<Solitaire::DefaultConfig> defaults = Solitaire::DefaultConfig::LoadAll()) {
+    static void LoadConfigs(
+        std::vector<Solitaire::DefaultConfig> defaults = Solitaire::DefaultConfig::LoadAll("spider")) {
         RunJob<Solitaire::InitRemoteConfigJob>(std::move(defaults));
         RunJob<Solitaire::LoadConfigsJob>(Solitaire::BadgeList::Load());
     }

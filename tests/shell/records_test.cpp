@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "platform/core/application.h"
 #include "shell/boot_rig.h"
@@ -110,6 +111,37 @@ TEST_F(RecordsTest, TheShippedTextsSendNothingOutAndRewardANewPlayerSoon) {
     EXPECT_LE(levels.GetRequireXP(1), smallestWin);
     EXPECT_LE(xpToNewRank, 5 * smallestWin);
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(RecordsTest, AGamesOwnTextStandsInForTheSharedOneOfItsKey) {
+    const Files::Path assets = folder / "assets";
+    Files::Write(assets / "config/apiConfig.json", R"({"domain": "shared"})");
+    Files::Write(assets / "config/appInfos.json", R"({"dynamicLinkPrefix": "shared://"})");
+    Files::Write(assets / "config/freecell/appInfos.json", R"({"dynamicLinkPrefix": "own://"})");
+    Files::Write(assets / "config/freecell/notes.txt", "not a text of the game's");
+    Application::SetAssetsPath(assets);
+
+    const auto texts = [](const std::string& game) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (auto& [name, text] : DefaultConfig::LoadAll(game)) texts.emplace_back(name, text);
+        return texts;
+    };
+    EXPECT_THAT(texts("freecell"), ElementsAre(Pair("apiConfig", R"({"domain": "shared"})"),
+                                               Pair("appInfos", R"({"dynamicLinkPrefix": "own://"})")));
+    EXPECT_THAT(texts("spider"), ElementsAre(Pair("apiConfig", R"({"domain": "shared"})"),
+                                             Pair("appInfos", R"({"dynamicLinkPrefix": "shared://"})")));
+    Application::SetAssetsPath(ASSETS_FOLDER);
+
+    // So a shared deal opens the game it came from.
+    std::set<std::string> schemes;
+    for (const char* game : {"freecell", "spider"}) {
+        Restart();
+        LoadConfigs(DefaultConfig::LoadAll(game));
+        const AppInfos& appInfos = Get<AppInfos>();
+        EXPECT_THAT(appInfos.shareGameDynamicLink, StartsWith(appInfos.dynamicLinkPrefix)) << game;
+        schemes.insert(appInfos.dynamicLinkPrefix.substr(0, appInfos.dynamicLinkPrefix.find(':')));
+    }
+    EXPECT_EQ(schemes.size(), 2u);
 }
 
 TEST_F(RecordsTest, TheShippedRanksWearEveryBadgeInTurnAndCanBeReadOnThePanel) {

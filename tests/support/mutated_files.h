@@ -37,7 +37,7 @@ public:
         std::function<int(Program&, unsigned seed)> play;
         // Asks for what the program reads only on a win.
         std::function<void(Program&)> useTheRest;
-        // Configuration texts that the program never reads, such as the other game's.
+        // Configuration texts that the program never reads, such as the other game's, by their paths in the folder.
         std::set<std::string> unreadConfigs;
     };
 
@@ -71,9 +71,11 @@ public:
                 _files.push_back({entry.path(), name});
             }
         }
-        for (const Files::Path& file : Files::List(Assets() / "config")) {
-            if (!_game.unreadConfigs.contains(file.filename()))
-                _files.push_back({file, "config/" + file.filename().string()});
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets() / "config")) {
+            const std::string name = std::filesystem::relative(entry.path(), Assets() / "config").string();
+            if (entry.is_regular_file() && !_game.unreadConfigs.contains(name)) {
+                _files.push_back({entry.path(), "config/" + name});
+            }
         }
         // The saved game, the player's records, the preferences, the shared records, the configuration.
         const auto rank = [](const File& file) {

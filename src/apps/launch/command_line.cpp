@@ -26,12 +26,12 @@ glm::ivec2 ParseSize(const std::string& text) {
 }  // namespace
 
 std::optional<GameOptions> ReadGameOptions(int argc, const char* const* argv, const std::string& program,
-                                           const std::string& title) {
+                                           const std::string& title, const std::string& linkHelp) {
     GameOptions options;
     const auto setSize = [&](const std::string& text) { options.size = ParseSize(text); };
 
     CLI::App arguments(title, program);
-    arguments.add_option("LINK", options.link, "The link of a deal that somebody has shared");
+    arguments.add_option("LINK", options.link, linkHelp);
     arguments.add_option("--data-dir", options.dataFolder, "Where games and settings are kept")->type_name("DIR");
     arguments.add_option("--assets", options.assetsFolder, "Other pictures, sounds and timings")->type_name("DIR");
     arguments.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");

@@ -20,6 +20,6 @@ struct GameOptions {
 
 // Nothing when --help or --version has been answered. Throws for a bad argument.
 std::optional<GameOptions> ReadGameOptions(int argc, const char* const* argv, const std::string& program,
-                                           const std::string& title);
+                                           const std::string& title, const std::string& linkHelp);
 
 }  // namespace Solitaire

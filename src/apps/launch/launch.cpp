@@ -11,6 +11,7 @@
 #include "platform/core/instance_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
+#include "platform/desktop/failure_box.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/window.h"
 #include "platform/services/local/local_ads_network.h"
@@ -37,8 +38,8 @@ LocalServices::Options ServiceOptions(const GameOptions& game) {
     return options;
 }
 
-// Declared in the order of need, and so taken down in the reverse.
-bool Play(const Game& game, const GameOptions& options) {
+// Declared in the order of need, and so taken down in the reverse. Gives what made the run fail, if anything did.
+std::optional<std::string> Play(const Game& game, const GameOptions& options) {
     Application::SetAssetsPath(options.assetsFolder.empty() ? Desktop::DefaultAssetsFolder() : options.assetsFolder);
     const Sprite icon = Sprite::Load(game.icon);
 
@@ -73,19 +74,31 @@ bool Play(const Game& game, const GameOptions& options) {
     // A quit, by the window or by SIGTERM or SIGINT, is the last pause: what a pause keeps is kept.
     world.SetPaused(true);
     Preferences::Save();
-    return !world.HasSceneFailed();
+    return world.Failure();
 }
 
 }  // namespace
 
 int Launch(const Game& game, int argc, const char* const* argv) {
+    std::optional<GameOptions> options;
     try {
-        const auto options = ReadGameOptions(argc, argv, game.name, game.title);
-        return !options || Play(game, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        options = ReadGameOptions(argc, argv, game.name, game.title, game.linkHelp);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }
+    if (!options) return EXIT_SUCCESS;
+
+    std::optional<std::string> failure;
+    try {
+        failure = Play(game, *options);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        failure = error.what();
+    }
+    // Whoever typed the arguments has a terminal, but a player who started the game from a menu has none.
+    if (failure) Desktop::ShowFailure(game.title, *failure);
+    return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace Solitaire

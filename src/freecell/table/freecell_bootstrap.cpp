@@ -17,18 +17,21 @@ namespace Solitaire::FreeCell {
 using std::make_shared;
 
 void FreeCellBootstrap::OnCreate() {
-    Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
+    BeginStartUp([this] {
+        Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
 
-    // The analytics listener is made now, so that the start-up's time counts from here; it binds last, once the
-    // table is up, and so hears the scene's arrival.
-    _sequence = make_shared<GameCore::SequenceGroupJob>();
-    _sequence->Add(
-        BuildServicesJob(false), make_shared<InitAudioListenerJob>(), make_shared<InitFirebaseJob>(),
-        make_shared<InitFirebaseDynamicLinkJob>(), make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll()),
-        make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<CheckFirstLaunchJob>(),
-        make_shared<CheckForceUpdateJob>(*_scene.standardDialog), make_shared<LoadSceneJob>(kGameSceneName),
-        make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>(), make_shared<InitAnalyticsListenerJob>());
-    _sequence->Run();
+        // The analytics listener is made now, so that the start-up's time counts from here; it binds last, once the
+        // table is up, and so hears the scene's arrival.
+        _sequence = make_shared<GameCore::SequenceGroupJob>();
+        _sequence->Add(BuildServicesJob(false), make_shared<InitAudioListenerJob>(), make_shared<InitFirebaseJob>(),
+                       make_shared<InitFirebaseDynamicLinkJob>(),
+                       make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll("freecell")),
+                       make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<CheckFirstLaunchJob>(),
+                       make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
+                       make_shared<LoadSceneJob>(kGameSceneName), make_shared<InitAdsSystemJob>(),
+                       make_shared<InitAdsListenerJob>(), make_shared<InitAnalyticsListenerJob>());
+        _sequence->Run();
+    });
 }
 
 }  // namespace Solitaire::FreeCell

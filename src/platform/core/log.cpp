@@ -57,12 +57,16 @@ void Write(Level level, std::string_view message) {
 }
 
 void Exception(const std::exception_ptr& exception) {
+    Write(Level::Exception, What(exception));
+}
+
+std::string What(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& known) {
-        Write(Level::Exception, known.what());
+        return known.what();
     } catch (...) {
-        Write(Level::Exception, "Unknown exception");
+        return "Unknown exception";
     }
 }
 

@@ -31,6 +31,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 void Exception(const std::exception_ptr& exception);
 
+// What Exception writes of it.
+std::string What(const std::exception_ptr& exception);
+
 // Runs work whose failure must not stop its caller: what it throws is logged.
 template <class Work>
 void Guard(Work&& work) {

@@ -96,7 +96,7 @@ void Window::Run(Platform::World& world) {
     using Steady = std::chrono::steady_clock;
 
     auto due = Steady::now();
-    while (Step(world) && !world.HasSceneFailed()) {
+    while (Step(world) && !world.Failure()) {
         if (_isMinimised) SDL_WaitEvent(nullptr);
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Steady::now());

@@ -27,7 +27,7 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window() override;
 
-    // Frame after frame at the target rate, until the player closes the window or a scene fails to load.
+    // Frame after frame at the target rate, until the player closes the window or the world fails.
     void Run(Platform::World& world);
 
     // Takes the events that have come and, unless minimised, runs one frame. False once the window has been closed.

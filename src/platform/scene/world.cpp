@@ -135,11 +135,16 @@ void World::LoadPendingScene() {
         if (!root->_isKeptAcrossScenes) root->Destroy();
     }
     DestroyDoomed();
-    _hasSceneFailed = true;
-    Log::Guard([&] {
+    try {
         Build(_scenes.at(*name));
-        _hasSceneFailed = false;
-    });
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        Fail(Log::What(std::current_exception()));
+    }
+}
+
+void World::Fail(std::string line) {
+    if (!_failure) _failure = std::move(line);
 }
 
 void World::DestroyDoomed() {

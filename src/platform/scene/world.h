@@ -29,8 +29,12 @@ public:
     // At the start of the next frame, replaces every root that is not kept across scenes. Throws for an unknown name.
     void LoadScene(const std::string& name);
 
-    // Whether the last scene's builder threw, which was logged. What it has left is of no use.
-    bool HasSceneFailed() const { return _hasSceneFailed; }
+    // Ends the run once this frame is over, as a failure that the line says, which has been logged. The first stands.
+    void Fail(std::string line);
+
+    // Why the run has failed, if it has: a scene's builder threw, leaving nothing of use, or a part that the program
+    // can not do without gave up.
+    const std::optional<std::string>& Failure() const { return _failure; }
 
     // Runs a builder, holding back the OnCreate of what it adds until it returns. They then come in the order of
     // adding.
@@ -80,7 +84,7 @@ private:
     bool _hasNewcomers = false;  // enabled components that may not have had their first frame
     bool _isBuilding = false;
     bool _isPaused = false;
-    bool _hasSceneFailed = false;
+    std::optional<std::string> _failure;
 };
 
 }  // namespace Platform

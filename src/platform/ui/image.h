@@ -9,7 +9,10 @@ class Image final : public Graphic {
 public:
     explicit Image(Sprite sprite = {}, Color tint = kWhite) : sprite(sprite) { color = tint; }
 
-    void SetNativeSize() { Rect().sizeDelta = sprite.Size() * spriteScale; }
+    // Without a picture it keeps its size.
+    void SetNativeSize() {
+        if (sprite) Rect().sizeDelta = sprite.Size() * spriteScale;
+    }
 
     // What it adds to the picture, for effects that lie on top of it.
     Quad MakeQuad() const;

@@ -25,7 +25,6 @@ struct JsonForm<Platform::AudioClip> {
         std::string name;
         json.Value(name);
         clip = Application::AssetsPath() / "sounds" / (name + ".wav");
-        if (!Files::Exists(clip)) throw JsonError("there is no " + clip.string());
     }
 };
 
@@ -38,6 +37,8 @@ void AudioInfo::MapFields(JsonNode& json) {
     json.Field("id", id);
     json.Field("audioType", audioType);
     json.Field("clips", clips);
+    // The game plays on without a clip that is not there: its sound draws from the others, or stays silent.
+    std::erase_if(clips, [](const Platform::AudioClip& clip) { return !Files::Exists(clip); });
 }
 
 AudioList AudioList::Load() {

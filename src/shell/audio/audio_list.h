@@ -24,7 +24,7 @@ struct AudioInfo {
 };
 
 struct AudioList {
-    // Throws when the list, or a clip that it names, is missing.
+    // Throws when the list is missing or can not be read. A clip that it names and that is missing is left out.
     static AudioList Load();
 
     // From the first entry with that id.

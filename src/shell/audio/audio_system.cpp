@@ -22,7 +22,8 @@ void AudioSystem::PlayEffect(std::string_view name) {
 
     if (const auto clip = _audioList.GetAudioClip(name)) {
         _audioSource->PlayOneShot(*clip);
-    } else {
+    } else if (_unheard.emplace(name).second) {
+        // Once: a sound that is played at every move would fill the log, and the crash log with it.
         Log::Warning("Can not found audio {}", name);
     }
 }

@@ -1,6 +1,9 @@
 // Plays sound effects by name. They overlap: none cuts another short. Main thread only.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "shell/audio/audio_list.h"
 
 namespace GameCore {
@@ -15,7 +18,7 @@ public:
 
     virtual void Initialize(AudioList audioList) = 0;
 
-    // A name without a clip costs a warning.
+    // A name without a clip costs a warning, the first time.
     virtual void PlayEffect(std::string_view name) = 0;
 };
 
@@ -32,6 +35,7 @@ private:
 
     AudioList _audioList;
     Platform::Handle<Platform::AudioSource> _audioSource;
+    std::set<std::string, std::less<>> _unheard;  // the names already warned of
 };
 
 }  // namespace GameCore

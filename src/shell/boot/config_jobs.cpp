@@ -1,5 +1,7 @@
 #include "shell/boot/config_jobs.h"
 
+#include <map>
+
 #include "framework/locator.h"
 #include "persistence/data_system.h"
 #include "platform/core/application.h"
@@ -34,13 +36,20 @@ int LastFetchTime() {
 
 }  // namespace
 
-std::vector<DefaultConfig> DefaultConfig::LoadAll() {
+std::vector<DefaultConfig> DefaultConfig::LoadAll(const std::string& game) {
     const Files::Path folder = Application::AssetsPath() / "config";
-    std::vector<DefaultConfig> configs;
-    for (const Files::Path& file : Files::List(folder)) {
-        if (file.extension() == ".json") configs.push_back({file.stem(), Files::Read(file)});
+    // A game's own text stands in for the shared one: each build has a configuration of its own, where the two may
+    // differ, as in the scheme of their shared links.
+    std::map<std::string, Files::Path> files;
+    for (const Files::Path& inFolder : {folder, folder / game}) {
+        for (const Files::Path& file : Files::List(inFolder)) {
+            if (file.extension() == ".json") files.insert_or_assign(file.stem(), file);
+        }
     }
-    if (configs.empty()) throw std::runtime_error("There are no configuration texts in " + folder.string());
+    if (files.empty()) throw std::runtime_error("There are no configuration texts in " + folder.string());
+
+    std::vector<DefaultConfig> configs;
+    for (const auto& [name, file] : files) configs.push_back({name, Files::Read(file)});
     return configs;
 }
 

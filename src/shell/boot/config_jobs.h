@@ -13,8 +13,9 @@ class RemoteConfig;
 
 // A configuration text that ships with the game, under its key.
 struct DefaultConfig {
-    // One for each assets/config/<key>.json. Throws when there is none.
-    static std::vector<DefaultConfig> LoadAll();
+    // One for each assets/config/<key>.json, or for the game's own assets/config/<game>/<key>.json where it has one,
+    // in the order of their keys. Throws when there is none.
+    static std::vector<DefaultConfig> LoadAll(const std::string& game);
 
     std::string name;
     std::string text;

@@ -17,7 +17,8 @@ struct BadgeList {
         return badge != sprites.end() ? *badge : Platform::Sprite();
     }
 
-    void MapFields(GameCore::JsonNode& json) { json.Field("sprites", sprites); }
+    // A badge whose picture can not be read is left out with a warning: the ranks that wear it show none.
+    void MapFields(GameCore::JsonNode& json);
 
     std::vector<Platform::Sprite> sprites;
 };

@@ -1,7 +1,8 @@
 // A console page that runs the solver over a batch of seeds: a "Config" category with the settings and the Run button,
 // and a "Running" category with a line for each solver at work. Once Run is pressed the button stays hidden, and the
-// batch lives as long as the page: when the page goes, with its command or with the console, the solvers stop at
-// their next step and write nothing. Main thread only.
+// batch lives as long as the page, which its command keeps for the whole run: closing the page or the console leaves
+// the batch at work. When the page goes, at the end of the run, the solvers stop at their next step and write nothing.
+// Main thread only.
 #pragma once
 
 #include <memory>

@@ -34,21 +34,23 @@ void SpiderBootstrap::OnFirstFrame() {
         // The services go before the world does, and the world may still have something to say.
         if (Platform::CrashLog::IsInstalled()) Platform::CrashLog::Current().Write(message);
     });
-    Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
+    BeginStartUp([this] {
+        Locator<SharedUIConfig>::Set(SharedUIConfig::Load());
 
-    const auto group = BuildServicesJob(true);
+        const auto group = BuildServicesJob(true);
 
-    _sequence = make_shared<GameCore::SequenceGroupJob>();
-    _sequence->Add(make_shared<GDPRJob>(*_scene.gdprDialog), make_shared<ShowTipsJob>(_scene.textTips), group,
-                   make_shared<InitAudioListenerJob>(), make_shared<InitAnalyticsListenerJob>(),
-                   make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll()),
-                   make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<LoadSpiderConfigJob>(),
-                   make_shared<CheckFirstLaunchJob>(), make_shared<InitFirebaseDynamicLinkJob>(),
-                   make_shared<InitFirebaseMessageJob>(), make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
-                   make_shared<InitTutorialMatchJob>(TutorialContent()), make_shared<InitSpiderWinnableDealJob>(),
-                   make_shared<LoadSceneJob>(kGameSceneName), make_shared<InitRecordMatchJob>(),
-                   make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>());
-    _sequence->Run();
+        _sequence = make_shared<GameCore::SequenceGroupJob>();
+        _sequence->Add(make_shared<GDPRJob>(*_scene.gdprDialog), make_shared<ShowTipsJob>(_scene.textTips), group,
+                       make_shared<InitAudioListenerJob>(), make_shared<InitAnalyticsListenerJob>(),
+                       make_shared<InitRemoteConfigJob>(DefaultConfig::LoadAll("spider")),
+                       make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<LoadSpiderConfigJob>(),
+                       make_shared<CheckFirstLaunchJob>(), make_shared<InitFirebaseDynamicLinkJob>(),
+                       make_shared<InitFirebaseMessageJob>(), make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
+                       make_shared<InitTutorialMatchJob>(TutorialContent()), make_shared<InitSpiderWinnableDealJob>(),
+                       make_shared<LoadSceneJob>(kGameSceneName), make_shared<InitRecordMatchJob>(),
+                       make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>());
+        _sequence->Run();
+    });
 }
 
 }  // namespace Solitaire::Spider

@@ -26,7 +26,8 @@ struct FreeCellDamagedFilesTest : Testing::MutatedFiles<FreeCellGame> {
               .begin = BeginPlaying,
               .play = PlayFast,
               .useTheRest = [](FreeCellGame&) { static_cast<void>(Record<FreeCellXPConfig>().randomGameXP); },
-              .unreadConfigs = {"apiConfig.json", "spiderXPConfig.json", "tutorialConfig.json"},
+              // It reads its own freecell/appInfos.json in place of the shared one.
+              .unreadConfigs = {"apiConfig.json", "appInfos.json", "spiderXPConfig.json", "tutorialConfig.json"},
           }) {}
 };
 

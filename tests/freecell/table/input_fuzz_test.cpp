@@ -38,7 +38,7 @@ std::vector<std::string> StartUpFiles(const Corpus& corpus) {
 struct FreeCellReadingFuzz : BootRig {
     FreeCellReadingFuzz() { GameCore::TypeCollector::Load(FreeCellTypes()); }
 
-    void Boot(std::vector<DefaultConfig> configs = DefaultConfig::LoadAll()) {
+    void Boot(std::vector<DefaultConfig> configs = DefaultConfig::LoadAll("freecell")) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
         WriteCorpus(folder, corpus);
         if (_damage) Files::Write(folder / _damage->first, _damage->second);
@@ -77,7 +77,7 @@ TEST_F(FreeCellReadingFuzz, ADamagedSavedGameLoadsSoundAndTakesAMoveOrCostsAWarn
 
 TEST_F(FreeCellReadingFuzz, DamagedRecordsPreferencesAndConfigurationTextsStartUp) {
     const std::vector<std::string> files = StartUpFiles(corpus);
-    const std::vector<DefaultConfig> sound = DefaultConfig::LoadAll();
+    const std::vector<DefaultConfig> sound = DefaultConfig::LoadAll("freecell");
     Fuzz(120, [&](Mutations& mutations) {
         std::vector<DefaultConfig> configs = sound;
         if (mutations.Pick(2) == 0) {
@@ -119,7 +119,7 @@ TEST_P(FreeCellProgramFuzz, ADamagedInputStillGivesAPlayableGame) {
             break;
         }
         default: {
-            const auto configs = DefaultConfig::LoadAll();
+            const auto configs = DefaultConfig::LoadAll("freecell");
             const DefaultConfig& config = configs[mutations.Pick(configs.size())];
             UseAssetsWith(folder / "assets", "config/" + config.name + ".json", mutations.Mutate(config.text));
         }

@@ -27,7 +27,7 @@ struct SpiderDamagedFilesTest : Testing::MutatedFiles<SpiderGame> {
               .begin = BeginPlaying,
               .play = PlayFast,
               .useTheRest = [](SpiderGame&) { Record<SpiderXPConfig>().GetRandomGameXP(1); },
-              .unreadConfigs = {"freecellXPConfig.json"},
+              .unreadConfigs = {"freecellXPConfig.json", "freecell/appInfos.json"},
           }) {}
 };
 

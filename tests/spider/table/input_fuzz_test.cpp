@@ -59,7 +59,7 @@ struct SpiderReadingFuzz : BootRig {
     SpiderReadingFuzz() { GameCore::TypeCollector::Load(SpiderTypes()); }
 
     // The start-up's reading of the data folder and the configuration texts, and the records put to use.
-    void Boot(std::vector<DefaultConfig> configs = DefaultConfig::LoadAll()) {
+    void Boot(std::vector<DefaultConfig> configs = DefaultConfig::LoadAll("spider")) {
         Restart();
         LoadConfigs(std::move(configs));
         RunJob<LoadSpiderConfigJob>();
@@ -122,7 +122,7 @@ TEST_F(SpiderReadingFuzz, DamagedRecordsAndPreferencesStartUp) {
 }
 
 TEST_F(SpiderReadingFuzz, DamagedConfigurationTextsStartUp) {
-    const std::vector<DefaultConfig> sound = DefaultConfig::LoadAll();
+    const std::vector<DefaultConfig> sound = DefaultConfig::LoadAll("spider");
     Fuzz(60, [&](Mutations& mutations) {
         ResetFolder();
         std::vector<DefaultConfig> configs = sound;
@@ -205,7 +205,7 @@ public:
             case Input::Record: damage(records[mutations.Pick(records.size())]); break;
             case Input::Preferences: damage("Preferences.json"); break;
             case Input::Configuration: {
-                const auto configs = DefaultConfig::LoadAll();
+                const auto configs = DefaultConfig::LoadAll("spider");
                 const DefaultConfig& config = configs[mutations.Pick(configs.size())];
                 UseAssetsWith(folder / "assets", "config/" + config.name + ".json", mutations.Mutate(config.text));
                 break;

@@ -176,6 +176,20 @@ TEST_F(WinGameDialogTest, TheIconsScatterAWorldUnitAndAHalfOfTheTableToEitherSid
     }
 }
 
+TEST_F(WinGameDialogTest, ARankWhoseBadgeCouldNotBeReadShowsNoneAndTheRewardPlaysOn) {
+    BadgeList withoutGold = BadgeList::Load();
+    std::erase_if(withoutGold.sprites, [](const Platform::Sprite& badge) { return badge.Name() == "badges/gold"; });
+    Record<LevelConfig>().Setup(withoutGold);
+
+    Show({1, 90, 3, 30, 140});
+    RunSeconds(14);
+    EXPECT_EQ(trace, (Testing::Lines{"xp_spawn", "xp_fill", "xp_full", "xp_full", "rank_transition_start",
+                                     "rank_transition_burst"}));
+    EXPECT_EQ(TextOf("Progress/Rank"), "Adept");
+    EXPECT_FALSE(Find("Badge").Find<UI::Image>()->sprite);
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
+}
+
 TEST_F(WinGameDialogTest, NewGameCompletesTheAnimationWithItsSignalsAndAsksForADeal) {
     Show({1, 90, 3, 30, 140});
     RunSeconds(1);
