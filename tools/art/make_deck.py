@@ -71,6 +71,7 @@ def write_card():
         "emptyPile": write("cards/empty_pile", blanks.empty_pile(), *blanks.size()),
         "freeCell": write("cards/free_cell", blanks.free_cell(), *blanks.size()),
         "foundation": write("cards/foundation", blanks.foundation(), *blanks.size()),
+        "finishedPile": write("cards/finished_pile", blanks.finished_pile(), *blanks.size()),
     }
 
 

@@ -109,6 +109,7 @@ void CardDesign::MapFields(JsonNode& json) {
     json.Field("emptyPile", emptyPile);
     json.Field("freeCell", freeCell);
     json.Field("foundation", foundation);
+    json.Field("finishedPile", finishedPile);
 }
 
 }  // namespace Solitaire

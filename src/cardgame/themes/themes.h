@@ -90,7 +90,7 @@ struct CardDesign {
 
     glm::vec2 size;
     FaceOffsets offsets;
-    Platform::Sprite highlight, cover, emptyPile, freeCell, foundation;
+    Platform::Sprite highlight, cover, emptyPile, freeCell, foundation, finishedPile;
 };
 
 }  // namespace Solitaire
