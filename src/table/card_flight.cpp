@@ -57,9 +57,9 @@ void LayOutEveryCard(TableSharedData& shared, float cardScale) {
     }
 }
 
-void PlaceOutline(SpriteRenderer& outline, glm::vec3 position, float cardScale) {
+void PlaceOutline(SpriteRenderer& outline, glm::vec3 position, float cardScale, float depth) {
     Object& object = outline.Owner();
-    object.SetPosition({position.x, position.y, 0});
+    object.SetPosition({position.x, position.y, depth});
     object.localScale = glm::vec3(cardScale);
 }
 

@@ -42,8 +42,8 @@ void GatherForDeal(TableSharedData& shared);
 // rests. The resting places must hold every card.
 void LayOutEveryCard(TableSharedData& shared, float cardScale);
 
-// A pile's outline where its first card rests, behind every card.
-void PlaceOutline(SpriteRenderer& outline, glm::vec3 position, float cardScale);
+// A pile's outline where its first card rests, behind every card whose depth is less than `depth`.
+void PlaceOutline(SpriteRenderer& outline, glm::vec3 position, float cardScale, float depth = 0);
 
 // Sequence steps. Card callbacks stay silent once the table's cards are gone.
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "cardgame/board/camera_auto_size.h"
 #include "cardgame/game_types.h"
 #include "cardgame/ui/common_user_data.h"
 #include "cardgame/ui/device_screen.h"
@@ -49,11 +50,17 @@ IWinAnimation<SharedData>& PickWinAnimation() {
     return *winAnimations[static_cast<size_t>(Random::Index(static_cast<int>(winAnimations.size())))];
 }
 
-// World units for each of the four jumps, away from the side where the finished piles lie.
-glm::vec3 WinJumpVector(bool isPortrait, LayoutDirection layoutDirection);
+// World units for each of the four jumps, away from the side where the finished piles lie. They are drawn for the
+// design rectangle and stretched by `worldScale`, how much more the world shows of itself, so that the cards leave a
+// tall or a wide world too.
+glm::vec3 WinJumpVector(bool isPortrait, LayoutDirection layoutDirection, glm::vec2 worldScale = {1, 1});
+
+// How much more of the world the camera shows than its design rectangle, along each axis.
+glm::vec2 WorldScale(const CameraAutoSize* view);
 
 struct CardJumps {
     glm::vec3 jump{0};
+    float height = 0;  // of each jump's arc
     float delayPerCard = 0;
     float cardStepTime = 0;
 };
@@ -87,8 +94,11 @@ public:
     using Multipliers = std::array<int, PileCount>;
 
     Tween::SequencePtr AnimSequence(SharedData& data) override {
-        const glm::vec3 jump = WinJumpVector(DeviceScreen::IsPortrait(), LayoutDirectionOf(data));
-        return JumpOffScreen(LeavingCards(data), _startTimes, {jump, DelayPerCard(), CardStepTime()});
+        const auto* layout = data.visualHelper.Get();
+        const glm::vec2 scale = WorldScale(layout ? layout->cameraAutoSize.Get() : nullptr);
+        const glm::vec3 jump = WinJumpVector(DeviceScreen::IsPortrait(), LayoutDirectionOf(data), scale);
+        return JumpOffScreen(LeavingCards(data), _startTimes,
+                             {jump, kJumpHeight * scale.y, DelayPerCard(), CardStepTime()});
     }
 
     virtual float DelayStartTime() const { return kDelayStartTime; }
@@ -103,6 +113,7 @@ protected:
     static constexpr float kDelayPerCard = 0.05f;
     static constexpr float kDelayPerPile = 0.2f;
     static constexpr float kCardStepTime = 0.75f;
+    static constexpr float kJumpHeight = 4;
 
     // A step of the cascade lasts as long as a pile of thirteen takes to set off, and a little more.
     explicit CardJumpWinAnimation(const Multipliers& multipliers) {

@@ -66,6 +66,24 @@ Object& BuildBadgeTile(Object& parent, UI::Image*& halo, UI::Image*& burst, UI::
 
 void BaseWinGameDialog::BuildParts(BaseWinGameDialog& dialog) {
     Object& panel = dialog.BuildFrame(kNarrowWidth);
+
+    // The confetti bursts behind everything on the panel, so that it never hides the figures.
+    UI::ParticleSettings confetti{
+        .sprites = {Sprite::Load("ui/particle_confetti"), Sprite::Load("ui/particle_star"),
+                    Sprite::Load("ui/particle_spark"), Sprite::Load("ui/particle_dot")},
+        .colors = {Colors().gold, Colors().accent, Colors().red, Color(0.13f, 0.35f, 0.77f, 1), Colors().panel},
+        .count = 70,
+        .fanDegrees = 110,
+        .speed = {380, 720},
+        .lifetime = {1.4f, 2.4f},
+        .size = {9, 17},
+        .gravity = 720,
+        .drag = 1.1f,
+    };
+    Object& confettiLayer = Overlay(panel, "Confetti");
+    RectOf(confettiLayer).Stretch();
+    dialog._particle = &confettiLayer.Add<UI::ParticleSystem>(std::move(confetti));
+
     DialogTitle(panel, "You won!");
 
     UI::ScrollView& scroller = Scroller(panel, "Body");
@@ -115,19 +133,6 @@ void BaseWinGameDialog::BuildParts(BaseWinGameDialog& dialog) {
     // In front of everything on the panel.
     Object& flights = Overlay(panel, "Flights");
     dialog._flightLayer = &RectOf(flights).Stretch();
-    UI::ParticleSettings confetti{
-        .sprites = {Sprite::Load("ui/particle_confetti"), Sprite::Load("ui/particle_star"),
-                    Sprite::Load("ui/particle_spark"), Sprite::Load("ui/particle_dot")},
-        .colors = {Colors().gold, Colors().accent, Colors().red, Color(0.13f, 0.35f, 0.77f, 1), Colors().panel},
-        .count = 70,
-        .fanDegrees = 110,
-        .speed = {380, 720},
-        .lifetime = {1.4f, 2.4f},
-        .size = {9, 17},
-        .gravity = 720,
-        .drag = 1.1f,
-    };
-    dialog._particle = &flights.Add<UI::ParticleSystem>(std::move(confetti));
 }
 
 }  // namespace Solitaire

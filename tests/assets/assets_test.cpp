@@ -77,6 +77,49 @@ TEST(ArtTest, EveryFrontCoversAll52Cards) {
     }
 }
 
+// The leftmost and rightmost columns of a sprite with solid ink, in card units from the sprite's centre.
+std::pair<float, float> InkAcross(const Platform::Sprite& sprite) {
+    constexpr float kPixelsPerUnit = 2;
+    const float width = sprite.Size().x;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromFile((kAssets / "art" / (sprite.Name() + ".svg")).c_str(), "rb"), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+        IMG_LoadSizedSVG_RW(stream.get(), static_cast<int>(width * kPixelsPerUnit), 0), SDL_FreeSurface);
+    if (!picture) throw std::runtime_error(SDL_GetError());
+    int left = picture->w, right = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], picture->format, &r, &g, &b, &a);
+            if (a < 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left / kPixelsPerUnit - width / 2, (right + 1) / kPixelsPerUnit - width / 2};
+}
+
+// In a window 360 wide a card is 33 pixels across, about 7 card units to the pixel. Every rank, "10" included, keeps a
+// margin from the card's left edge and a gap before its small suit that show at that size.
+TEST(ArtTest, EveryRankKeepsAMarginAndAGapBeforeItsSuitOnTheNarrowestCards) {
+    constexpr float kUnitsPerPixel = 238 / 33.f;
+    Application::SetAssetsPath(kAssets);
+    const auto themes = Solitaire::ThemeManager::Load();
+    for (const Solitaire::CardFrontTheme& front : themes->CardFrontThemes()) {
+        for (int card = 0; card < 52; ++card) {
+            const auto sprites = front.GetCardSprites(Solitaire::Rank(card / 4 + 1), Solitaire::Suit(card % 4));
+            SCOPED_TRACE(front.Id() + " " + sprites.rank.Name() + " " + sprites.smallSuit.Name());
+            const float rankAt = sprites.offsets.rank.x * 100, suitAt = sprites.offsets.smallSuit.x * 100;
+            const auto [rankLeft, rankRight] = InkAcross(sprites.rank);
+            const float suitLeft = InkAcross(sprites.smallSuit).first;
+            EXPECT_GE(rankAt + rankLeft + 119, 2 * kUnitsPerPixel) << "margin";
+            EXPECT_GE(suitAt + suitLeft - (rankAt + rankRight), 3 * kUnitsPerPixel) << "gap";
+        }
+    }
+}
+
 void ExpectCleanClip(const std::string& name) {
     SCOPED_TRACE(name);
     SDL_AudioSpec format;

@@ -47,6 +47,15 @@ def free_cell():
     return empty_pile() + fill(ellipse(0, 0, 46) + ellipse(0, 0, 40) + star(4, 28, 10), WHITE, 0.32)
 
 
-def foundation():
-    letter = path(ranks.SERIF["a"]).at(-47, -50)
+def _lettered(name, width):
+    letter = path(ranks.SERIF[name]).at(-width / 2, -50)
     return empty_pile() + fill(letter.at(scale=1.3), WHITE, 0.32)
+
+
+def foundation():
+    return _lettered("a", 94)
+
+
+def finished_pile():
+    """Where Spider puts a finished run, which shows its king."""
+    return _lettered("k", 95)

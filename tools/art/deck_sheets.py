@@ -41,7 +41,7 @@ def draw_face(sheet, front, rank, suit, x, y, width):
     pixels = width / CARD["size"][0]
     for part in "rank", "smallSuit", "bigSuit":
         row = [row for row in front[part + "s"] if serves(row["template"], rank, suit)][-1]
-        right, up = CARD[part + "Offset"]
+        right, up = front.get(part + "Offset", CARD[part + "Offset"])
         sheet.draw(sprite(row["sprite"], width), x + right * pixels, y - up * pixels)
 
 

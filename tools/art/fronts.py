@@ -44,13 +44,19 @@ class Front:
     big_suit: float
     ace: object = None
     close_up: bool = False
+    # Where its rank and small suit sit, when its own lettering needs other places than the usual.
+    rank_centre: tuple = RANK_CENTRE
+    small_suit_centre: tuple = SMALL_SUIT_CENTRE
 
 
 FRONTS = [
     Front("classic", "Classic", _TWO_COLOURS, partial(ranks.serif, height=86), 17, 76, 164, suits.ace),
     Front("large_print", "Large print",
           {suit: replace(_TWO_COLOURS[suit], ink=ink) for suit, ink in _LARGE_PRINT_INKS.items()},
-          partial(ranks.sans, height=100, weight=20), 12, 88, 188, close_up=True),
+          partial(ranks.sans, height=100, weight=20), 16, 76, 188, close_up=True,
+          # Its "10" is as wide as the rank and the small suit together leave room for, so the suit keeps to the
+          # right edge.
+          rank_centre=(-46, -123.5), small_suit_centre=(72, -123.5)),
     Front("four_colour", "A colour for each suit", _FOUR_COLOURS,
           partial(ranks.sans, height=88, weight=17.5), 17, 78, 164, suits.ace_medal),
 ]
@@ -68,7 +74,7 @@ def sprites(front):
     inks = {}
     for suit, wardrobe in front.wardrobes.items():
         inks.setdefault(wardrobe.ink, []).append(suit)
-    left = front.indent - blanks.WIDTH / 2 - RANK_CENTRE[0]
+    left = front.indent - blanks.WIDTH / 2 - front.rank_centre[0]
     for ink, letters in inks.items():
         for number, name in enumerate(ranks.NAMES, 1):
             glyph = place(front.lettering(name, ink), left)

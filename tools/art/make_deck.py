@@ -40,7 +40,10 @@ def write_themes():
     blank = write("cards/fronts/shared/front", blanks.body(), *card_size)
     card_fronts = []
     for front in fronts.FRONTS:
-        theme = {"id": front.id, "title": front.title, "front": blank, "ranks": [], "smallSuits": [], "bigSuits": []}
+        theme = {"id": front.id, "title": front.title, "front": blank}
+        if (front.rank_centre, front.small_suit_centre) != (fronts.RANK_CENTRE, fronts.SMALL_SUIT_CENTRE):
+            theme.update(rankOffset=world(front.rank_centre), smallSuitOffset=world(front.small_suit_centre))
+        theme.update(ranks=[], smallSuits=[], bigSuits=[])
         for kind, template, name, art in fronts.sprites(front):
             theme[kind].append({"template": template, "sprite": write(f"cards/fronts/{front.id}/{name}", *art)})
         card_fronts.append(theme)
@@ -53,10 +56,11 @@ def write_themes():
     }
 
 
-def write_card():
-    def world(centre):
-        return [centre[0] / 100, -centre[1] / 100]
+def world(centre):
+    return [centre[0] / 100, -centre[1] / 100]
 
+
+def write_card():
     return {
         "size": [blanks.WIDTH / 100, blanks.HEIGHT / 100],
         "rankOffset": world(fronts.RANK_CENTRE),
@@ -67,6 +71,7 @@ def write_card():
         "emptyPile": write("cards/empty_pile", blanks.empty_pile(), *blanks.size()),
         "freeCell": write("cards/free_cell", blanks.free_cell(), *blanks.size()),
         "foundation": write("cards/foundation", blanks.foundation(), *blanks.size()),
+        "finishedPile": write("cards/finished_pile", blanks.finished_pile(), *blanks.size()),
     }
 
 

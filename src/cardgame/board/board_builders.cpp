@@ -30,9 +30,9 @@ CardRenderer& CardRenderer::Build(Object& root) {
     auto& card = root.Add<CardRenderer>();
     card._sprBack = layer("Back");
     card._sprFront = layer("Front");
-    card._sprRank = layer("Rank", design.rankOffset);
-    card._sprSmallSuit = layer("Small suit", design.smallSuitOffset);
-    card._sprBigSuit = layer("Big suit", design.bigSuitOffset);
+    card._sprRank = layer("Rank", design.offsets.rank);
+    card._sprSmallSuit = layer("Small suit", design.offsets.smallSuit);
+    card._sprBigSuit = layer("Big suit", design.offsets.bigSuit);
     card._cardCover = layer("Cover", {0, 0}, design.cover);
     card._sprHighlight = layer("Highlight", {0, 0}, design.highlight);
 

@@ -20,13 +20,14 @@ void CameraAutoSize::OnDestroy() {
 
 void CameraAutoSize::Fit(Orientation orientation) {
     const float aspect = Screen::Aspect();
-    const auto sizeFor = [&](float designAspect, float designSize) {
-        return aspect < designAspect ? designAspect / aspect * designSize : designSize;
+    float& size = _camera->orthographicSize;
+    const auto fit = [&](float designAspect, float designSize) {
+        size = aspect < designAspect ? designAspect / aspect * designSize : designSize;
+        _designSize = {designAspect * 2 * designSize, 2 * designSize};
     };
 
-    float& size = _camera->orthographicSize;
-    if (orientation == Orientation::Landscape) size = sizeFor(_defautLandscapeAspect, _defaultLandscapeOrthoSize);
-    if (orientation == Orientation::Portrait) size = sizeFor(_defautPortraitAspect, _defaultPortraitOrthoSize);
+    if (orientation == Orientation::Landscape) fit(_defautLandscapeAspect, _defaultLandscapeOrthoSize);
+    if (orientation == Orientation::Portrait) fit(_defautPortraitAspect, _defaultPortraitOrthoSize);
     _width = aspect * 2 * size;
     _height = 2 * size;
 }

@@ -18,6 +18,9 @@ public:
     float Top() const { return _height / 2; }
     float Bottom() const { return -_height / 2; }
 
+    // The design rectangle that the last fit kept wholly in view: the view is that, or longer one way.
+    glm::vec2 DesignSize() const { return _designSize; }
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -30,6 +33,7 @@ private:
     float _defaultLandscapeOrthoSize = 5.4f;
     float _width = 0;
     float _height = 0;
+    glm::vec2 _designSize{0};
 };
 
 // Scales the sprite on its object until it covers the view. It must be created after the camera fit, so that it hears

@@ -14,6 +14,10 @@ void CardRenderer::UpdateSprites(const CardSprites& sprites) {
     _sprRank->sprite = sprites.rank;
     _sprSmallSuit->sprite = sprites.smallSuit;
     _sprBigSuit->sprite = sprites.bigSuit;
+    // Each front places its face to suit its own lettering.
+    _sprRank->Owner().localPosition = {sprites.offsets.rank, 0};
+    _sprSmallSuit->Owner().localPosition = {sprites.offsets.smallSuit, 0};
+    _sprBigSuit->Owner().localPosition = {sprites.offsets.bigSuit, 0};
 }
 
 void CardRenderer::SetBaseScale(float scale) {

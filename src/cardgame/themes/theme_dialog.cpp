@@ -8,11 +8,10 @@ void CardRendererUI::UpdateSprites(const CardSprites& sprites) {
         image.SetNativeSize();
         image.Rect().anchoredPosition = offset * Sprite::kUnitsPerWorldUnit * image.spriteScale;
     };
-    const CardDesign& design = CardDesign::Get();
     show(*_sprFront, sprites.front, {0, 0});
-    show(*_sprRank, sprites.rank, design.rankOffset);
-    show(*_sprSmallSuit, sprites.smallSuit, design.smallSuitOffset);
-    show(*_sprBigSuit, sprites.bigSuit, design.bigSuitOffset);
+    show(*_sprRank, sprites.rank, sprites.offsets.rank);
+    show(*_sprSmallSuit, sprites.smallSuit, sprites.offsets.smallSuit);
+    show(*_sprBigSuit, sprites.bigSuit, sprites.offsets.bigSuit);
 }
 
 void CardFrontSetUI::ShowTheme() {

@@ -56,6 +56,7 @@ void CardFrontTheme::GetCardSprites(const Card& card, CardSprites& cardSprites) 
         return sprite;
     };
     cardSprites.front = _front;
+    cardSprites.offsets = _offsets;
     cardSprites.rank = from(_cachedRanks);
     cardSprites.smallSuit = from(_cachedSmallSuits);
     cardSprites.bigSuit = from(_cachedBigSuits);
@@ -83,6 +84,10 @@ void CardFrontTheme::MapFields(JsonNode& json) {
     json.Field("id", _id);
     json.Field("title", _title);
     json.Field("front", _front);
+    if (json.IsReading()) _offsets = CardDesign::Get().offsets;
+    json.Field("rankOffset", _offsets.rank);
+    json.Field("smallSuitOffset", _offsets.smallSuit);
+    json.Field("bigSuitOffset", _offsets.bigSuit);
     json.Field("ranks", _ranks);
     json.Field("smallSuits", _smallSuits);
     json.Field("bigSuits", _bigSuits);
@@ -96,14 +101,15 @@ const CardDesign& CardDesign::Get() {
 
 void CardDesign::MapFields(JsonNode& json) {
     json.Field("size", size);
-    json.Field("rankOffset", rankOffset);
-    json.Field("smallSuitOffset", smallSuitOffset);
-    json.Field("bigSuitOffset", bigSuitOffset);
+    json.Field("rankOffset", offsets.rank);
+    json.Field("smallSuitOffset", offsets.smallSuit);
+    json.Field("bigSuitOffset", offsets.bigSuit);
     json.Field("highlight", highlight);
     json.Field("cover", cover);
     json.Field("emptyPile", emptyPile);
     json.Field("freeCell", freeCell);
     json.Field("foundation", foundation);
+    json.Field("finishedPile", finishedPile);
 }
 
 }  // namespace Solitaire

@@ -8,9 +8,15 @@
 
 namespace Solitaire {
 
-// The five pictures that make up a card.
+// Where a face's rank and suits sit, from the card's centre in world units at scale 1.
+struct FaceOffsets {
+    glm::vec2 rank{0}, smallSuit{0}, bigSuit{0};
+};
+
+// The five pictures that make up a card, and where its face's three lie.
 struct CardSprites {
     Platform::Sprite front, back, rank, smallSuit, bigSuit;
+    FaceOffsets offsets;
 };
 
 // A theme that is one picture.
@@ -69,6 +75,7 @@ private:
     std::string _id;
     std::string _title;
     Platform::Sprite _front;
+    FaceOffsets _offsets;  // those of card.json, unless the front's own lettering needs others
     std::vector<SpriteDefine> _ranks, _smallSuits, _bigSuits;
     Table _cachedRanks, _cachedSmallSuits, _cachedBigSuits;
     bool _initialized = false;
@@ -81,8 +88,9 @@ struct CardDesign {
 
     void MapFields(GameCore::JsonNode& json);
 
-    glm::vec2 size, rankOffset, smallSuitOffset, bigSuitOffset;
-    Platform::Sprite highlight, cover, emptyPile, freeCell, foundation;
+    glm::vec2 size;
+    FaceOffsets offsets;
+    Platform::Sprite highlight, cover, emptyPile, freeCell, foundation, finishedPile;
 };
 
 }  // namespace Solitaire

@@ -122,6 +122,7 @@ void UpdateBoardEventHandler::Handle(const UpdateBoardEvent&) {
     for (int i = 0; i < std::ssize(shared.cardTemplates); ++i) {
         Table::PlaceOutline(*shared.cardTemplates[i], layout.CardPosInTableau(data, i, 0), layout.cardScale);
     }
+    PlacePileOutlines(shared);
     Table::LayOutEveryCard(shared, layout.cardScale);
 
     // A stock pile shows its top card and a finished pile its first.

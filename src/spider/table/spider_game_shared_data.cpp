@@ -1,12 +1,28 @@
 #include "spider/table/spider_game_shared_data.h"
 
+#include "cardgame/board/board_builders.h"
 #include "spider/rules/spider_deal.h"
 #include "spider/table/spider_ui_controller.h"
+#include "table/card_flight.h"
 
 namespace Solitaire::Spider {
 
 BaseUIController* SpiderGameSharedData::Interface() const {
     return uiController.Get();
+}
+
+void PlacePileOutlines(SpiderGameSharedData& shared) {
+    // The stock's cards lie at depths up to 4, and the first finished pile's first card at 0.
+    constexpr float kDepth = 10;
+    const SpiderVisualHelper& layout = *shared.visualHelper;
+    if (shared.finishedTemplate) {
+        Table::PlaceOutline(*shared.finishedTemplate, glm::vec3(layout.CardPosInFinished(0), 0), layout.cardScale,
+                            kDepth);
+    }
+    // The last stock pile to be dealt lies furthest from where the stock starts.
+    if (shared.stockTemplate) {
+        Table::PlaceOutline(*shared.stockTemplate, layout.CardPosInDeal(0), layout.cardScale, kDepth);
+    }
 }
 
 bool InitGameActionExecutor::Execute(const InitGameAction& action) {
@@ -32,6 +48,12 @@ bool InitGameActionExecutor::Execute(const InitGameAction& action) {
         shared.cardTemplates.emplace_back(&outline);
         shared.tableauBounds.push_back(layout.GetTableauBound(data, i));
     }
+
+    // The places of the finished piles and of the stock, which show while nothing lies on them.
+    shared.finishedTemplate =
+        &SpriteTemplate("Finished piles", CardDesign::Get().finishedPile).Instantiate(&placeholders);
+    shared.stockTemplate = &shared.columnPlaceholderTemplate.Instantiate(&placeholders);
+    PlacePileOutlines(shared);
 
     shared.sprBackground->sprite = shared.themeManager->BackgroundTheme().Sprite();
     return true;

@@ -34,10 +34,16 @@ public:
     // Filled at run time.
     Handle<SpriteRenderer> sprHintDealHighlight;
     Handle<Object> cardPlaceHolderRoot;
+    // Quiet outlines where the first finished run goes and where the stock lay, while nothing covers them. The
+    // finished piles overlap, so one outline marks them all.
+    Handle<SpriteRenderer> finishedTemplate, stockTemplate;
     std::vector<TableauBound> tableauBounds;  // index = column
 };
 
-// The cards, the column outlines, the background and the columns' hit areas, once per scene.
+// Puts the outlines of the finished piles and of the stock where the layout says.
+void PlacePileOutlines(SpiderGameSharedData& shared);
+
+// The cards, the pile outlines, the background and the columns' hit areas, once per scene.
 struct InitGameAction final : ActionOf<InitGameAction> {
     explicit InitGameAction(std::shared_ptr<SpiderGameSharedData> sharedData) : sharedData(std::move(sharedData)) {}
 

@@ -238,13 +238,17 @@ void SpiderVisualHelper::UpdateDealPositionMap(const SpiderGameData& spiderData,
     }
 }
 
+glm::vec2 SpiderVisualHelper::CardPosInFinished(int finishedIndex) const {
+    const float b = static_cast<float>(finishedIndex);
+    return _isPortrait ? glm::vec2(finishedStartPos.x + cardFinishedPadding * b, finishedStartPos.y)
+                       : glm::vec2(finishedStartPos.x, finishedStartPos.y - cardFinishedPadding * b);
+}
+
 void SpiderVisualHelper::UpdateFinishPositionMap(const SpiderGameData& spiderData,
                                                  const std::vector<int>& collectionIds) {
     for (const int id : collectionIds) {
         const CardCollection& pile = spiderData.Pile(id);
-        const float b = static_cast<float>(id - SpiderConstant::kFinishedPileStartId);
-        const glm::vec2 at = _isPortrait ? glm::vec2(finishedStartPos.x + cardFinishedPadding * b, finishedStartPos.y)
-                                         : glm::vec2(finishedStartPos.x, finishedStartPos.y - cardFinishedPadding * b);
+        const glm::vec2 at = CardPosInFinished(id - SpiderConstant::kFinishedPileStartId);
         // Later piles lie in front of earlier ones, and each card in front of the one it covers.
         for (int j = 0; j < pile.Count(); ++j) {
             cardPositionMap[pile[j]] = {at, static_cast<float>(260 - 13 * id - j)};

@@ -71,7 +71,8 @@ public:
 
     // Where a card would rest without squeezing.
     glm::vec3 CardPosInTableau(const SpiderGameData& spiderData, int tableauIndex, int cardIndex) const;
-    glm::vec3 CardPosInDeal(int dealIndex) const;  // stock pile id minus 10
+    glm::vec3 CardPosInDeal(int dealIndex) const;          // stock pile id minus 10
+    glm::vec2 CardPosInFinished(int finishedIndex) const;  // finished pile id minus 20
     TableauBound GetTableauBound(const SpiderGameData& gameData, int tableauIndex) const;
 
     // Every pile, or the piles with these ids: 0 to 9 columns, 10 to 19 stock, 20 and up finished; others are skipped.

@@ -124,6 +124,29 @@ TEST_F(BoardAnimationsTest, WhateverOverlapsTheBoardEndsUpShowingTheGame) {
     EXPECT_EQ(outline, glm::vec3(glm::vec2(layout->CardPosInTableau(rig.Game(), 4, 0)), 0));
 }
 
+// Where a finished run goes and where the stock lay show while nothing lies there, under the cards that come, and
+// follow the layout when the window turns.
+TEST_F(BoardAnimationsTest, TheFinishedPilesAndTheStockKeepOutlinesUnderTheirCards) {
+    SpiderRig rig;
+    PresentOn(rig);
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Resize(size.x, size.y);
+        layout->CalculateLayout();
+        rig.Arrange(AmongKings({{0, "-5C 4H"}, {10, kStockRow}, {20, kKingToTwo + " AH"}}));
+        const SpriteRenderer& finished = *shared->finishedTemplate;
+        const SpriteRenderer& stock = *shared->stockTemplate;
+        EXPECT_TRUE(finished.Owner().IsActiveInHierarchy() && stock.Owner().IsActiveInHierarchy());
+        EXPECT_EQ(glm::vec2(finished.Owner().Position()), layout->CardPosInFinished(0));
+        EXPECT_EQ(glm::vec2(stock.Owner().Position()), glm::vec2(layout->CardPosInDeal(0)));
+        EXPECT_EQ(finished.sprite, CardDesign::Get().finishedPile);
+        for (const int id : {rig.Game().Pile(20)[0], rig.Game().Pile(10)[0]}) {
+            EXPECT_GT(std::min(finished.Owner().Position().z, stock.Owner().Position().z),
+                      shared->RendererOf(id).Owner().Position().z);
+        }
+    }
+}
+
 TEST_F(BoardAnimationsTest, ACompletedRunFliesOffShowingOneCardAndComesBackWhole) {
     SpiderRig rig;
     PresentOn(rig);

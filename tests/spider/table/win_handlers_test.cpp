@@ -1,5 +1,6 @@
 #include "spider/table/win_handlers.h"
 
+#include "cardgame/board/camera_auto_size.h"
 #include "cardgame/board/card_renderer.h"
 #include "cardgame/pipeline/game_hub.h"
 #include "shell/config/badge_list.h"
@@ -193,6 +194,27 @@ TEST_F(WinHandlersTest, ATouchEndsTheJumpsAtOnceWithTheCardsWhereTheyLand) {
     SignalHub::Fire(TouchBeganSignal());
     RunFrames();
     EXPECT_THAT(trace, ElementsAre("win 12")) << "a later touch is the table's";
+}
+
+// The jump is drawn for the design rectangle. A taller world, as at 360x780, stretches it, so that the cards still
+// leave by the bottom edge rather than land behind the bar.
+TEST_F(WinHandlersTest, TheJumpsGrowWithTheWorldSoThatACardFromTheTopLeavesIt) {
+    CameraAutoSize* view = nullptr;
+    world.Build([&] {
+        Object& camera = Object::Create("Camera");
+        view = &camera.Add<CameraAutoSize>(camera.Add<Platform::Camera>());
+    });
+    std::vector<float> dropPerHeight;
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {360, 780}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Resize(size.x, size.y);
+        RunFrames();
+        const float drop = -4 * WinJumpVector(true, LayoutDirection::Left, WorldScale(view)).y;
+        EXPECT_GT(drop, view->Height() + 1.5f) << "a card, 1.5 high, from the top edge ends wholly below the world";
+        dropPerHeight.push_back(drop / view->Height());
+    }
+    EXPECT_FLOAT_EQ(dropPerHeight[0], 21 / 19.2f) << "the design world keeps the design jump";
+    EXPECT_FLOAT_EQ(dropPerHeight[1], dropPerHeight[0]);
 }
 
 TEST_F(WinHandlersTest, TheNewGameButtonCanEndTheAnimationAndWithoutItTheWinEndsWithTheTurn) {
