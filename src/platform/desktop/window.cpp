@@ -171,6 +171,7 @@ bool Window::Step(Platform::World& world) {
 
     if (_parts->overlay.Update()) _parts->isDamaged = true;
     world.RunFrame([&] { Show(world); });
+    _parts->speaker.Settle();
     return true;
 }
 
