@@ -1,5 +1,5 @@
 // A game's own start-up and loop, as its program runs them, over a data folder that holds a saved game. A watcher
-// notes the moment that the restored table has landed and been painted, lets the table settle for a second, and then
+// notes the moment that the restored table has landed and been painted, lets the table settle for a while, and then
 // counts the processor time of every thread while the table stands still for a few seconds more. Last it opens the
 // themes sheet, and notes the longest time between two frames while it slides in: in the paced loop, work that other
 // threads do ahead of need has the time that it has in play.
@@ -32,7 +32,7 @@ namespace {
 
 using namespace Solitaire;
 
-constexpr double kSettlingSeconds = 1;
+constexpr double kSettlingSeconds = 11;  // and so the sound device, quiet since the landing, has been closed
 constexpr double kStillSeconds = 5;
 constexpr double kSlidingSeconds = 1;
 
