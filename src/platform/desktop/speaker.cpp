@@ -64,10 +64,11 @@ void Speaker::Play(const std::filesystem::path& file, float volume) {
     _quietFrom = std::max(_quietFrom, Clock::Time() + static_cast<double>(clip->second->alen) / bytesPerSecond);
 }
 
-void Speaker::Settle() {
+void Speaker::Settle(bool isStill) {
     if (!_isOpen) return;
     const double closeAt = _quietFrom + kQuietSeconds;
     if (Clock::Time() < closeAt || Mix_Playing(-1) > 0) return Clock::WakeBy(std::max(closeAt, Clock::Time() + 1));
+    if (!isStill) return;
     Mix_CloseAudio();
     _isOpen = false;
 }

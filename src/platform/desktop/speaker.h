@@ -19,8 +19,9 @@ public:
 
     void Play(const std::filesystem::path& file, float volume);
 
-    // Once a frame: closes a device that has been quiet long enough, or asks for the frame that will.
-    void Settle();
+    // Between frames: closes a device that has been quiet long enough, which takes a while, so only when nothing
+    // moves; else asks for the frame after which it will.
+    void Settle(bool isStill);
 
 private:
     bool Open();

@@ -133,6 +133,7 @@ void Window::Run(Platform::World& world) {
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), waitFrom);
         std::this_thread::sleep_until(due);
+        _parts->speaker.Settle(IsStill());
         if (IsStill()) Rest(Clock::SecondsToWake());
         Clock::CountRest(std::chrono::duration<double>(Steady::now() - waitFrom).count());
     }
@@ -171,7 +172,6 @@ bool Window::Step(Platform::World& world) {
 
     if (_parts->overlay.Update()) _parts->isDamaged = true;
     world.RunFrame([&] { Show(world); });
-    _parts->speaker.Settle();
     return true;
 }
 
