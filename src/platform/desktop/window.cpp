@@ -1,7 +1,6 @@
 #include "platform/desktop/window.h"
 
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -158,8 +157,11 @@ void Window::Rest(double seconds) {
         }
         std::unique_lock lock(alarm.lock);
         if (!_parts->hasSystemEvents) alarm.ring.wait_until(lock, glance, [] { return alarm.isRung; });
-        if (std::exchange(alarm.isRung, false)) break;
+        if (alarm.isRung) break;
     }
+    // Whatever rang it has been queued for the frame that comes now.
+    const std::scoped_lock lock(alarm.lock);
+    alarm.isRung = false;
 }
 
 bool Window::Step(Platform::World& world) {
