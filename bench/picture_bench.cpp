@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -18,13 +19,9 @@ namespace {
 
 using namespace Solitaire;
 
-// Two decks face up at the size of Spider's, under the control bars, on the software renderer.
+// Two decks face up at the size of Spider's, under the control bars, on the software renderer. Each benchmark makes
+// its own, which is gone before the next one needs a world.
 struct Table {
-    static Table& Get() {
-        static Table table;
-        return table;
-    }
-
     static Desktop::WindowOptions WithoutDevices() {
         setenv("SDL_VIDEODRIVER", "dummy", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -59,13 +56,23 @@ struct Table {
         for (int frame = 0; frame < 3; ++frame) window.Step(world);
     }
 
+    // Until the art that the helper threads draw is all in, and a good many frames have painted nothing.
+    void Settle() {
+        for (int stillFrames = 0; stillFrames < 30;) {
+            const int64_t painted = window.PaintedFrames();
+            window.Step(world);
+            stillFrames = window.PaintedFrames() == painted ? stillFrames + 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     Desktop::Window window{WithoutDevices()};
     Platform::World world;
     std::vector<Handle<CardRenderer>> cards;
 };
 
 void FrameOf104MovingCards(benchmark::State& state) {
-    Table& table = Table::Get();
+    Table table;
     table.Scatter(1);
     const int64_t paintedBefore = table.window.PaintedFrames();
     for (auto _ : state) table.window.Step(table.world);
@@ -73,10 +80,11 @@ void FrameOf104MovingCards(benchmark::State& state) {
 }
 BENCHMARK(FrameOf104MovingCards)->Unit(benchmark::kMillisecond);
 
-// The real loop for three seconds, with every thread's processor time counted.
+// The real loop for ten seconds, with every thread's processor time counted.
 void StillTable(benchmark::State& state) {
-    Table& table = Table::Get();
+    Table table;
     table.Scatter(0);
+    table.Settle();
     const int64_t framesBefore = Clock::FrameCount();
     const int64_t paintedBefore = table.window.PaintedFrames();
     const double start = Clock::RealTimeSinceStartup();
@@ -87,7 +95,7 @@ void StillTable(benchmark::State& state) {
             SDL_Event quit{.type = SDL_QUIT};
             SDL_PushEvent(&quit);
         };
-        Tween::Sequence()->AppendInterval(3).AppendCallback(close).Play();
+        Tween::Sequence()->AppendInterval(10).AppendCallback(close).Play();
         table.window.Run(table.world);
     }
 

@@ -1,5 +1,5 @@
 // A game's own start-up and loop, as its program runs them, over a data folder that holds a saved game. A watcher
-// notes the moment that the restored table has landed and been painted, lets the table settle for a second, and then
+// notes the moment that the restored table has landed and been painted, lets the table settle for a while, and then
 // counts the processor time of every thread while the table stands still for a few seconds more. Last it opens the
 // themes sheet, and notes the longest time between two frames while it slides in: in the paced loop, work that other
 // threads do ahead of need has the time that it has in play.
@@ -32,7 +32,7 @@ namespace {
 
 using namespace Solitaire;
 
-constexpr double kSettlingSeconds = 1;
+constexpr double kSettlingSeconds = 11;  // and so the sound device, quiet since the landing, has been closed
 constexpr double kStillSeconds = 5;
 constexpr double kSlidingSeconds = 1;
 
@@ -75,6 +75,7 @@ public:
     void OnLateFrame() override {
         switch (_phase) {
             case Phase::Restoring: {
+                Clock::WakeNextFrame();
                 const Controller* game = Platform::World::Current().Find<Controller>();
                 if (!game || game->GameHub().GameData().GameState == GameState::NotInitialized ||
                     game->SharedData().animController.IsPlaying() || game->SharedData().tableauLock.HasAnyLock()) {
@@ -89,7 +90,7 @@ public:
                 return;
             }
             case Phase::Settling:
-                if (Now() - _since < kSettlingSeconds) return;
+                if (Now() - _since < kSettlingSeconds) return WakeAfter(kSettlingSeconds);
                 _phase = Phase::Still;
                 _since = Now();
                 _processorSince = ProcessorSeconds();
@@ -97,7 +98,7 @@ public:
                 return;
             case Phase::Still: {
                 const double seconds = Now() - _since;
-                if (seconds < kStillSeconds) return;
+                if (seconds < kStillSeconds) return WakeAfter(kStillSeconds);
                 std::cout << "still.core_percent " << 100 * (ProcessorSeconds() - _processorSince) / seconds
                           << "\nstill.frames_per_second " << (Clock::FrameCount() - _framesSince) / seconds
                           << std::endl;
@@ -107,6 +108,7 @@ public:
                 return;
             }
             case Phase::OpeningThemes: {
+                Clock::WakeNextFrame();  // every frame of the slide, and the still ones after it
                 const double now = Now();
                 _longestGap = std::max(_longestGap, now - std::exchange(_lastFrame, now));
                 if (now - _since < kSlidingSeconds) return;
@@ -122,6 +124,9 @@ public:
 
 private:
     enum class Phase { Restoring, Settling, Still, OpeningThemes, Done };
+
+    // A table at rest runs no frame that nobody has asked for.
+    void WakeAfter(double seconds) const { Clock::WakeBy(Clock::Time() + seconds - (Now() - _since)); }
 
     Phase _phase = Phase::Restoring;
     double _since = 0;

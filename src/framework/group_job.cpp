@@ -45,7 +45,7 @@ Platform::Routine CompositeJob::FollowProgress() {
             for (const JobPtr& job : _jobs) done += job->Progress() * job->Weight();
             SetProgress(done / _totalWeight);
         }
-        co_await Platform::WaitForEndOfFrame();
+        co_await Platform::WaitForEndOfAnyFrame();
     }
 }
 

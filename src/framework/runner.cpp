@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/scene/object.h"
 
@@ -71,8 +72,11 @@ void Runner::StopCoroutine(const Platform::RoutineHandle& routine) {
 
 void Runner::CallOnMainThread(std::function<void()> func) {
     if (!func) throw std::invalid_argument("Function can not be null");
-    const std::scoped_lock lock(_lockCall);
-    _mainThreadActionQueue.push_back(std::move(func));
+    {
+        const std::scoped_lock lock(_lockCall);
+        _mainThreadActionQueue.push_back(std::move(func));
+    }
+    Clock::Interrupt();
 }
 
 void Runner::ScheduleUpdate(Platform::Callback<> action) {
@@ -94,7 +98,8 @@ void Runner::UnscheduleLateUpdate(const Platform::Callback<>& action) {
 Platform::Routine Runner::MainThreadUpdater() {
     for (;;) {
         DrainMainThreadQueue();
-        co_await Platform::WaitForEndOfFrame();
+        // CallOnMainThread wakes the loop: an empty queue needs no frame.
+        co_await Platform::WaitForEndOfAnyFrame();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     static Platform::RoutineHandle StartCoroutine(Platform::Routine routine);
     static void StopCoroutine(const Platform::RoutineHandle& routine);
 
-    // From any thread: runs func at the end of the frame. What it throws is logged.
+    // From any thread: runs func at the end of the frame, and wakes a resting loop for it. What it throws is logged.
     static void CallOnMainThread(std::function<void()> func);
 
     // Scheduled actions run in every frame. One that throws ends its phase for that frame.

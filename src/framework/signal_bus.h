@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/callback.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace GameCore {
@@ -51,6 +52,7 @@ public:
     void Fire(const T& e) {
         if (_totalSignal == _signals.size()) Grow();
         _signals[_totalSignal++] = e;
+        Clock::WakeNextFrame();  // one fired at the end of a frame is delivered in the next
 
         _oneInstantSubscribers(e);
         _batchInsantSubscribers(std::span(&e, 1));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cardgame/pipeline/save_game_action.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 
@@ -32,6 +33,7 @@ void AutoPlayer::OnSaving(std::string_view savedText) {
 }
 
 void AutoPlayer::OnFrame() {
+    Clock::WakeNextFrame();  // it plays on at the frame rate, as a player would
     auto* table = Platform::World::Current().Find<TableGameController>();
     if (!table || !table->IsStill()) return;
     if (_table.Get() != table) {

@@ -75,7 +75,8 @@ void SettingsContent::OnSoundEffectsChanged(float volume) {
 void SettingsContent::OnFrame() {
     if (!IsSoundSavePending()) return;
     _delaySaveSoundEffect -= Clock::DeltaTime();
-    if (!IsSoundSavePending()) SaveSound();
+    if (!IsSoundSavePending()) return SaveSound();
+    Clock::WakeBy(Clock::Time() + _delaySaveSoundEffect);
 }
 
 // A page that is closed, or an app that is sent away, may never come back to finish the wait.

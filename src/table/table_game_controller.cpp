@@ -215,7 +215,7 @@ void TableGameController::OnNewGameRequest(const NewGameRequestSignal& signal) {
 
 Routine TableGameController::GameClock() {
     const Platform::WaitForSeconds second(1);
-    const Platform::WaitForEndOfFrame endOfFrame;
+    const Platform::WaitForEndOfAnyFrame endOfFrame;  // the game starts playing only within a frame
     while (true) {
         CardGameData& data = Data();
         if (data.GameState == GameState::Playing) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "framework/runner.h"
+#include "platform/core/clock.h"
 #include "platform/desktop/sdl.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/input.h"
@@ -156,6 +157,19 @@ TEST_F(WindowTest, AFrameIsPaintedOnlyWhenItWouldLookDifferent) {
 }
 
 using WindowThreadsTest = WindowTest;
+
+// The clock stands still here, so only the work from the other thread can end the rest.
+TEST_F(WindowThreadsTest, AStillWindowRestsUntilAnotherThreadHandsItWork) {
+    AddTile({0, 0, 0}, kWhite);
+    RunFrames(3);
+    const int64_t before = Clock::FrameCount();
+    const std::jthread worker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        GameCore::Runner::CallOnMainThread([] { Post({.type = SDL_QUIT}); });
+    });
+    window.Run(world);
+    EXPECT_LE(Clock::FrameCount() - before, 3) << "the first, and the one that took the work";
+}
 
 TEST_F(WindowThreadsTest, ALargePictureIsSketchedAtOnceAndFinishedAside) {
     AddTile({0, 0, 0}, kWhite).Owner().localScale *= 20;

@@ -1,5 +1,6 @@
 #include "platform/core/clock.h"
 #include "platform/scene/template.h"
+#include "platform/tween/tween.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -244,6 +245,110 @@ TEST_F(RoutineTest, StoppingFreesItAtOnceUnlessItIsRunning) {
     self = owner.StartCoroutine(StopSelf());
     RunFrames(40);
     EXPECT_THAT(trace, ElementsAre("inner @0", "runs on to its next wait @1"));
+}
+
+// A table's timed work: a clock that ticks each second, a tween that waits out its delay, and a loop that moves for
+// half a second and then stands still for one and a half, with a frame callback that adds up what it is given.
+struct TimedWork : Component {
+    struct Record {
+        std::vector<double> ticks;
+        std::vector<double> arrivals;
+        double deltas = 0;
+        float longestMovingStep = 0;
+        int movingFrames = 0;
+        int frames = 0;
+    };
+
+    explicit TimedWork(Record& record) : record(record) {}
+
+    void OnCreate() override {
+        begun = Clock::Time();
+        StartCoroutine(Ticks());
+        Tween::Value(*this, late, 1.f, 0.5f)->SetDelay(2.25f).OnComplete([this] { Note(record.arrivals); });
+        loop = Tween::Sequence();
+        loop->AppendInterval(1.5f).Append(Tween::Value(*this, swing, 1.f, 0.5f)).AppendCallback([this] {
+            Note(record.arrivals);
+            swing = 0;
+        });
+        loop->SetLoops(Tween::kEndless).Play();
+    }
+
+    void OnDestroy() override { loop->Kill(); }
+
+    void OnFrame() override {
+        record.deltas += Clock::DeltaTime();
+        ++record.frames;
+        const bool isMoving = (late > 0 && late < 1) || (swing > 0 && swing < 1);
+        record.movingFrames += isMoving;
+        // The frame that ends a rest is the first of a motion; those after it come at the frame rate.
+        if (std::exchange(wasMoving, isMoving) && isMoving) {
+            record.longestMovingStep = std::max(record.longestMovingStep, Clock::DeltaTime());
+        }
+    }
+
+    Routine Ticks() {
+        for (;;) {
+            co_await WaitForSeconds(1);
+            Note(record.ticks);
+        }
+    }
+
+    void Note(std::vector<double>& times) const { times.push_back(Clock::Time() - begun); }
+
+    Record& record;
+    Tween::SequencePtr loop;
+    double begun = 0;
+    float late = 0;
+    float swing = 0;
+    bool wasMoving = false;
+};
+
+struct RestTest : FrameSandbox {
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kSeconds = 9.5;
+
+    // As the window's loop steps the stepped clock: a frame every sixtieth of a second, and with rests a frame no
+    // sooner than that and no later than the first one that was asked for.
+    TimedWork::Record Play(bool rests) {
+        TimedWork::Record record;
+        Object& object = Object::Create("work");
+        object.Add<TimedWork>(record);
+        const double end = Clock::Time() + kSeconds;
+        while (Clock::Time() < end - 1e-6) {
+            const double step = rests ? std::clamp(Clock::SecondsToWake(), kFrame, end - Clock::Time()) : kFrame;
+            Clock::Advance(step);
+            if (rests) Clock::CountRest(step);
+            world.RunFrame();
+        }
+        const TimedWork::Record played = record;  // before the frame that destroys it
+        object.Destroy();
+        RunFrames();
+        return played;
+    }
+};
+
+TEST_F(RestTest, TheGamesTimeAndItsCallbacksAddUpTheSameWithAndWithoutRests) {
+    const TimedWork::Record steady = Play(false);
+    const TimedWork::Record resting = Play(true);
+
+    ASSERT_EQ(steady.ticks.size(), 9);
+    ASSERT_EQ(steady.arrivals.size(), 5);  // the late tween's, and four of the loop's
+    ASSERT_EQ(resting.ticks.size(), steady.ticks.size());
+    ASSERT_EQ(resting.arrivals.size(), steady.arrivals.size());
+    for (size_t i = 0; i < steady.ticks.size(); ++i) {
+        EXPECT_NEAR(resting.ticks[i], steady.ticks[i], kFrame) << "tick " << i;
+    }
+    EXPECT_NEAR(resting.ticks[0], 1.0, 1e-6) << "A rest ends when it is due, not on the frame after";
+    for (size_t i = 0; i < steady.arrivals.size(); ++i) {
+        EXPECT_NEAR(resting.arrivals[i], steady.arrivals[i], kFrame) << "arrival " << i;
+    }
+    EXPECT_NEAR(steady.deltas, kSeconds, 1e-4);
+    EXPECT_NEAR(resting.deltas, steady.deltas, 1e-4);
+
+    // What moves, moves at the frame rate; what stands still costs a frame now and then.
+    EXPECT_LE(resting.longestMovingStep, kFrame + 1e-6);
+    EXPECT_NEAR(resting.movingFrames, steady.movingFrames, 5);
+    EXPECT_LT(resting.frames, steady.frames / 2);
 }
 
 }  // namespace

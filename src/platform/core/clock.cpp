@@ -1,10 +1,13 @@
 #include "platform/core/clock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Clock {
 namespace {
@@ -27,6 +30,9 @@ int64_t frameCount = 0;
 nanoseconds frameBegan{};
 nanoseconds frameLength{};
 nanoseconds frameTime{};
+nanoseconds rested{};
+double wakeBy = std::numeric_limits<double>::infinity();
+std::atomic<void (*)()> interruption = nullptr;
 
 nanoseconds SinceStartup() {
     return frozen ? frozen->sinceStartup : steady_clock::now() - startup;
@@ -48,10 +54,40 @@ nanoseconds LocalSinceEpoch() {
 
 void BeginFrame() {
     const nanoseconds now = SinceStartup();
-    frameLength = std::min(now - frameBegan, kLongestFrame);
+    const nanoseconds gap = now - frameBegan;
+    const nanoseconds rest = std::clamp(std::exchange(rested, {}), nanoseconds{}, gap);
+    frameLength = std::min(gap - rest, kLongestFrame) + rest;
     frameBegan = now;
     frameTime += frameLength;
     ++frameCount;
+    wakeBy = std::numeric_limits<double>::infinity();
+}
+
+void CountRest(double seconds) {
+    rested += ceil<nanoseconds>(duration<double>(std::max(seconds, 0.)));
+}
+
+void WakeBy(double time) {
+    wakeBy = std::min(wakeBy, time);
+}
+
+void WakeNextFrame() {
+    WakeBy(Time());
+}
+
+double SecondsToWake() {
+    if (wakeBy == std::numeric_limits<double>::infinity()) return wakeBy;
+    // A frame that begins then has at least that much added to its time.
+    const auto due = frameBegan + ceil<nanoseconds>(duration<double>(std::max(wakeBy - Time(), 0.)));
+    return std::max(duration<double>(due - SinceStartup()).count(), 0.);
+}
+
+void Interrupt() {
+    if (const auto wake = interruption.load()) wake();
+}
+
+void SetInterruption(void (*wake)()) {
+    interruption = wake;
 }
 
 int64_t FrameCount() {

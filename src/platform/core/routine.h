@@ -23,12 +23,14 @@ namespace Platform {
 // The two moments of a frame at which routines resume.
 enum class RoutinePhase { AfterUpdate, EndOfFrame };
 
-// Where a routine, with all that is nested in it, has stopped, and what it is waiting for.
+// Where a routine, with all that is nested in it, has stopped, and what it is waiting for. A routine that asks for no
+// frame lets the loop rest, and resumes in whatever frame something else brings about.
 struct Suspension {
     std::coroutine_handle<> resumeAt;
     RoutinePhase phase = RoutinePhase::AfterUpdate;
     double notBefore = 0;
     std::function<bool()> condition;
+    bool asksForFrame = true;
 };
 
 class [[nodiscard]] Routine {
@@ -85,6 +87,19 @@ struct WaitForNextFrame : std::suspend_always {
 struct WaitForEndOfFrame : std::suspend_always {
     void await_suspend(Routine::Frame frame) const {
         *frame.promise().suspension = {.resumeAt = frame, .phase = RoutinePhase::EndOfFrame};
+    }
+};
+
+// The same two, for a routine that looks at something which changes only within frames: they let the loop rest.
+struct WaitForAnyFrame : std::suspend_always {
+    void await_suspend(Routine::Frame frame) const {
+        *frame.promise().suspension = {.resumeAt = frame, .asksForFrame = false};
+    }
+};
+
+struct WaitForEndOfAnyFrame : std::suspend_always {
+    void await_suspend(Routine::Frame frame) const {
+        *frame.promise().suspension = {.resumeAt = frame, .phase = RoutinePhase::EndOfFrame, .asksForFrame = false};
     }
 };
 

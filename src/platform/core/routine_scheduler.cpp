@@ -37,6 +37,11 @@ struct RunningRoutine {
         if (isStopped) routine.reset();
     }
 
+    void AskForFrame() const {
+        if (isStopped || !suspension.asksForFrame) return;
+        suspension.condition ? Clock::WakeNextFrame() : Clock::WakeBy(suspension.notBefore);
+    }
+
     // A coroutine cannot be destroyed while it is on the call stack; Step does it afterwards.
     void Stop() {
         if (std::exchange(isStopped, true)) return;
@@ -73,6 +78,9 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
     const size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i) _routines[i]->StepIfDue(phase);
     std::erase_if(_routines, [](const auto& routine) { return routine->isStopped; });
+    if (phase == RoutinePhase::EndOfFrame) {
+        for (const auto& routine : _routines) routine->AskForFrame();
+    }
 }
 
 }  // namespace Platform

@@ -33,6 +33,7 @@ public:
 
     void StopAll(const void* owner);
 
+    // After the end of the frame's routines, each asks the clock for the frame that it waits for.
     void Resume(RoutinePhase phase);
 
 private:

@@ -1,4 +1,6 @@
-// Plays sound files, each on a channel of its own. On a machine without a sound device it is silent.
+// Plays sound files, each on a channel of its own. On a machine without a sound device it is silent. A device that
+// has been quiet for a while is closed, so that its thread sleeps with the rest of the program, and opened again for
+// the next sound.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +19,19 @@ public:
 
     void Play(const std::filesystem::path& file, float volume);
 
+    // Between frames: closes a device that has been quiet long enough, which takes a while, so only when nothing
+    // moves; else asks for the frame after which it will.
+    void Settle(bool isStill);
+
 private:
+    bool Open();
+
+    bool _hasDevice = false;
     bool _isOpen = false;
+    int _frequency = 0;
+    Uint16 _format = 0;
+    int _channels = 0;
+    double _quietFrom = 0;  // the frame time at which the last sound ends
     std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> _clips;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/desktop/window.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <SDL_image.h>
 
 #include "platform/core/application.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/desktop/input_events.h"
 #include "platform/desktop/overlay_host.h"
@@ -17,8 +20,31 @@
 namespace Desktop {
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 constexpr int kIconSize = 128;
 constexpr float kShareOfDisplay = 0.9f;  // leaves room for the window's frame
+
+// A rest looks at the events this often, for what a signal has left there and a driver does not wake for.
+constexpr double kLongestGlance = 0.25;
+
+// What ends a rest from another thread: an event for a driver that waits on its events, and this for one that has
+// none to wait on.
+struct Alarm {
+    std::mutex lock;
+    std::condition_variable ring;
+    bool isRung = false;
+} alarm;
+
+void RingAlarm() {
+    {
+        const std::scoped_lock lock(alarm.lock);
+        alarm.isRung = true;
+    }
+    alarm.ring.notify_all();
+    SDL_Event wake{.type = SDL_USEREVENT};
+    SDL_PushEvent(&wake);
+}
 
 struct Video {
     Video() {
@@ -81,27 +107,61 @@ struct Window::Parts {
     Platform::Picture shown;
     Platform::Picture next;
     bool isDamaged = true;
+    bool hasPainted = false;  // in the last step
     int64_t paintedFrames = 0;
+    const bool hasSystemEvents = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy" &&
+                                 std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 };
 
 Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
     SDL_SetWindowMinimumSize(_parts->window.get(), kSmallestSide, kSmallestSide);
     if (options.icon) SDL_SetWindowIcon(_parts->window.get(), Rasterise({options.icon, kIconSize, kIconSize}).get());
     ReportShape();
+    Clock::SetInterruption(&RingAlarm);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    Clock::SetInterruption(nullptr);
+}
 
 void Window::Run(Platform::World& world) {
-    using Steady = std::chrono::steady_clock;
-
     auto due = Steady::now();
     while (Step(world) && !world.Failure()) {
         if (_isMinimised) SDL_WaitEvent(nullptr);
+        const auto waitFrom = Steady::now();
         // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Steady::now());
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), waitFrom);
         std::this_thread::sleep_until(due);
+        _parts->speaker.Settle(IsStill());
+        if (IsStill()) Rest(Clock::SecondsToWake());
+        Clock::CountRest(std::chrono::duration<double>(Steady::now() - waitFrom).count());
     }
+}
+
+// Nothing moves, nothing is under way, and what was painted is as good as it gets.
+bool Window::IsStill() const {
+    return !_isMinimised && !_parts->hasPainted && !_parts->isDamaged && !_parts->painter.IsProvisional();
+}
+
+void Window::Rest(double seconds) {
+    const auto until = Steady::now() + std::chrono::duration_cast<Steady::duration>(
+                                           std::chrono::duration<double>(std::min(seconds, 1e9)));
+    for (auto now = Steady::now(); now < until; now = Steady::now()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) break;
+        const auto glance = std::min(
+            until, now + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kLongestGlance)));
+        if (_parts->hasSystemEvents) {
+            const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(glance - now).count();
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1) break;
+        }
+        std::unique_lock lock(alarm.lock);
+        if (!_parts->hasSystemEvents) alarm.ring.wait_until(lock, glance, [] { return alarm.isRung; });
+        if (alarm.isRung) break;
+    }
+    // Whatever rang it has been queued for the frame that comes now.
+    const std::scoped_lock lock(alarm.lock);
+    alarm.isRung = false;
 }
 
 bool Window::Step(Platform::World& world) {
@@ -109,6 +169,7 @@ bool Window::Step(Platform::World& world) {
     if (_isClosed) return false;
 
     world.SetPaused(_isMinimised);
+    _parts->hasPainted = false;
     if (_isMinimised) return true;
 
     if (_parts->overlay.Update()) _parts->isDamaged = true;
@@ -151,6 +212,7 @@ void Window::Show(Platform::World& world) {
     parts.overlay.Paint();
     SDL_RenderPresent(parts.renderer.get());
     parts.isDamaged = false;
+    parts.hasPainted = true;
     ++parts.paintedFrames;
 }
 

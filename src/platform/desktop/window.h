@@ -27,7 +27,8 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window() override;
 
-    // Frame after frame at the target rate, until the player closes the window or the world fails.
+    // Frame after frame at the target rate, until the player closes the window or the world fails. After a frame
+    // that changed nothing on the screen it rests, until the next event or the first frame that the world asked for.
     void Run(Platform::World& world);
 
     // Takes the events that have come and, unless minimised, runs one frame. False once the window has been closed.
@@ -57,6 +58,8 @@ private:
     void TakeEvents();
     void ReportShape();
     void Show(Platform::World& world);
+    bool IsStill() const;
+    void Rest(double seconds);
 
     std::unique_ptr<Parts> _parts;
     bool _isClosed = false;

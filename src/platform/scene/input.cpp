@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace Input {
@@ -101,6 +102,8 @@ void BeginFrame() {
     frame = {NextTouch(), std::exchange(reported.wheel, 0.f), reported.backKeyPresses > 0};
     if (frame.isBackKeyDown) --reported.backKeyPresses;
     if (backKeyCaptor && std::exchange(frame.isBackKeyDown, false)) Log::Guard(backKeyCaptor);
+    // A finger that is down, or steps still to be seen, keep the frames coming.
+    if (reported.finger || !reported.touches.empty() || reported.backKeyPresses > 0) Clock::WakeNextFrame();
 }
 
 }  // namespace Input

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace Tween {
@@ -52,6 +53,11 @@ Animation& Animation::OnEnd(Platform::Callback<> callback) {
     return *this;
 }
 
+void Animation::Play() {
+    _isPlayed = true;
+    Clock::WakeNextFrame();
+}
+
 void Animation::Complete(InnerCallbacks inner) {
     if (Loops() == kEndless) return Kill();
     RunTo(kNever, inner);
@@ -79,6 +85,12 @@ double Animation::EndTime() const {
 double Animation::NextCue() const {
     if (!IsActive()) return kNever;
     return _state == State::Waiting ? _delay : LoopStart() + std::min(Length(), NextInnerCue());
+}
+
+void Animation::AskForFrame() const {
+    if (IsChanging()) return Clock::WakeNextFrame();
+    // On its own clock, which runs at its time scale.
+    if (const double cue = NextCue(); cue != kNever) Clock::WakeBy(Clock::Time() + (cue - _time) / _timeScale);
 }
 
 void Animation::Advance(float seconds) {

@@ -40,7 +40,7 @@ public:
     // or the rest of it is skipped. Once a tween's target is gone, none of its callbacks runs.
     Animation& OnEnd(Platform::Callback<> callback);
 
-    void Play() { _isPlayed = true; }
+    void Play();
 
     // Goes to the end at once, played or not. An endless animation has none, and is killed where it stands.
     void Complete(InnerCallbacks inner);
@@ -66,6 +66,9 @@ protected:
     virtual double Length() const = 0;
     virtual void Show(double time, InnerCallbacks inner) = 0;
     virtual double NextInnerCue() const { return kNever; }
+
+    // Whether what it shows changes from one moment to the next, rather than standing still until its next cue.
+    virtual bool IsChanging() const { return _state == State::Running; }
 
     virtual void RewindChildren() {}
     virtual void DisposeChildren(InnerCallbacks /*inner*/) {}
@@ -96,6 +99,10 @@ private:
 
     // The next moment at which this animation, or anything in it, starts or stops.
     double NextCue() const;
+
+    // Asks the clock for the frame that a lone animation needs next: the very next one while it changes, else the
+    // one at its next cue.
+    void AskForFrame() const;
 
     void Advance(float seconds);
     void RunTo(double time, InnerCallbacks inner);

@@ -42,6 +42,11 @@ Player& Player::Current() {
     return *current;
 }
 
+void Player::Add(Ptr animation) {
+    _animations.push_back(std::move(animation));
+    Clock::WakeNextFrame();
+}
+
 Player::~Player() {
     current = {};
     for (const Ptr& animation : _animations) animation->Dispose(Animation::OwnCallbacks::Skip);
@@ -70,6 +75,9 @@ void Player::OnFrame() {
         }
     }
     std::erase_if(_animations, [](const Ptr& animation) { return animation->_isInSequence || !animation->IsActive(); });
+    for (const Ptr& animation : _animations) {
+        if (animation->IsPlayingAlone()) animation->AskForFrame();
+    }
 }
 
 }  // namespace Tween

@@ -1,5 +1,7 @@
 // Keeps the animations alive and steps those that play, once a frame and oldest first. It sits on an object of its own,
 // which it makes on first use and which outlives every scene. When the world ends, so does every animation, silently.
+// The frames that it asks for are those of the animations that move; one that waits for its next cue lets the loop
+// rest until then.
 #pragma once
 
 #include <vector>
@@ -31,7 +33,7 @@ public:
 
     ~Player() override;
 
-    void Add(Ptr animation) { _animations.push_back(std::move(animation)); }
+    void Add(Ptr animation);
 
 private:
     friend int Kill(const Platform::Trackable&, bool);

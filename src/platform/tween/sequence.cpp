@@ -86,6 +86,12 @@ double Timeline::NextInnerCue() const {
     return cue;
 }
 
+// Between its cues, a sequence whose children all wait or are over shows the same.
+bool Timeline::IsChanging() const {
+    return _state == State::Running &&
+           std::ranges::any_of(_steps, [](const Step& step) { return step.child->IsChanging(); });
+}
+
 void Timeline::RewindChildren() {
     for (const Step& step : _steps) step.child->Rewind();
 }

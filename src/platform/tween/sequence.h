@@ -38,6 +38,7 @@ private:
     double Length() const override { return _length; }
     void Show(double time, InnerCallbacks inner) override;
     double NextInnerCue() const override;
+    bool IsChanging() const override;
     void RewindChildren() override;
     void DisposeChildren(InnerCallbacks inner) override;
 

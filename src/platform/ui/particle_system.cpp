@@ -44,6 +44,7 @@ void ParticleSystem::OnFrame() {
         particle.timeLeft -= step;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.timeLeft <= 0; });
+    if (!_particles.empty()) Clock::WakeNextFrame();
 }
 
 void ParticleSystem::OnDraw(Picture& picture) {

@@ -72,6 +72,7 @@ void ScrollView::OnLateFrame() {
         ScrollTo(coasted);
         _velocity *= std::exp(-kFriction * step);
         if (Offset() != coasted || std::abs(_velocity) < kRestingSpeed) _velocity = 0;
+        if (_velocity != 0) Clock::WakeNextFrame();
     } else if (step > 0) {
         _velocity = std::lerp(_velocity, (Offset() - _lastOffset) / step, 0.4f);
     }

@@ -1,6 +1,7 @@
 #include "shell/prompts/toast_notification.h"
 
 #include "cardgame/ui/slide.h"
+#include "platform/core/clock.h"
 
 namespace Solitaire {
 namespace {
@@ -16,6 +17,7 @@ void Fill(UI::Text& label, const std::string& text) {
 
 void ToastNotification::Show(std::string title, std::string content, float duration, Callback<> tapAction) {
     _pendingToasts.push({std::move(title), std::move(content), duration, std::move(tapAction)});
+    Clock::WakeNextFrame();
 }
 
 Routine ToastNotification::ShowToasts() {
@@ -25,7 +27,7 @@ Routine ToastNotification::ShowToasts() {
             _pendingToasts.pop();
             co_await presentation;
         }
-        co_await Platform::WaitForNextFrame();
+        co_await Platform::WaitForAnyFrame();  // Show asks for the frame
     }
 }
 

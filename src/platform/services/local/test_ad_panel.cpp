@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/clock.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -54,6 +55,7 @@ private:
         if (!_secondsToReward) return;
         *_secondsToReward -= Clock::DeltaTime();
         ShowCountdown();
+        if (!HasEarnedReward()) Clock::WakeNextFrame();
     }
 
     void ShowCountdown() {
