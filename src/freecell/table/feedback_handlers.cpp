@@ -35,6 +35,15 @@ void GameAssistantEventHandler::Handle(const GameAssistantEvent& event) {
     FreeCellGameSharedData& shared = Data();
     const FreeCellGameData& data = shared.FreeCellData();
 
+    // A card going home is plainly free to go, so it loses its dimming as it lifts; the cards that stay keep theirs
+    // until the cascade is over, rather than flickering with each card that leaves.
+    if (shared.isCascadingHome) {
+        for (const CardCollection& foundation : data.finishedPiles) {
+            for (const int cardId : foundation) shared.RendererOf(cardId).ShowCover(false);
+        }
+        return;
+    }
+
     // A run moves as if card by card: each empty free cell parks one more, and each empty column doubles that.
     const int capacity = (data.TotalFreeCell() + 1) << data.TotalEmptyTableau();
 

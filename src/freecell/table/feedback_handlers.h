@@ -27,7 +27,8 @@ class HintCardsEventHandler final : public EventHandler<HintCardsEvent, FreeCell
 };
 
 // Dims every card that cannot move now: those outside each column's longest movable run, and those of the run beyond
-// what the free cells and empty columns let move at once.
+// what the free cells and empty columns let move at once. While cards go home by themselves it only undims each one
+// as it lifts; the controller asks again once the last has landed.
 class GameAssistantEventHandler final : public EventHandler<GameAssistantEvent, FreeCellGameSharedData> {
 public:
     GameAssistantEventHandler();

@@ -87,6 +87,7 @@ void FreeCellGameController::NewGame(int /*customSeed*/) {
 }
 
 void FreeCellGameController::ProcessNewGame(int seed, GameType gameType) {
+    _sharedData->isCascadingHome = false;  // the new deal's dimming is its own
     Process(std::make_shared<NewGameAction>(seed, gameType), false);
 }
 
@@ -97,16 +98,29 @@ void FreeCellGameController::AllowAutoMoveCard(bool allow) {
     game.canAutoMoveCard = allow;
     if (!allow) {
         _sharedData->animController.SetTimeScale(1);
+        EndCascadeHome(game.numAutoMoveCardSuccess > 0);
         game.numAutoMoveCardSuccess = 0;
     }
+}
+
+// The dimming of the cards that stayed waited for the last card to land, behind which it now queues.
+void FreeCellGameController::EndCascadeHome(bool anyCardWent) {
+    if (!_sharedData->isCascadingHome) return;
+    _sharedData->isCascadingHome = false;
+    if (anyCardWent) _gameHub->AddEvent(GameAssistantEvent());
 }
 
 // Each card that goes up ends in another completion, so the cards keep going one at a time until none may.
 void FreeCellGameController::OnAnimationCompleted() {
     FreeCellGameData& game = Game();
     if (game.GameState == GameState::NotInitialized || !game.canAutoMoveCard) return;
-    if (!_freeCellUserData->enableAutoMoveCards) return;
+    if (!_freeCellUserData->enableAutoMoveCards) {
+        // Switched off on the way: the cards that went are home, and the rest wait for the setting.
+        EndCascadeHome(game.numAutoMoveCardSuccess > 0);
+        return;
+    }
 
+    _sharedData->isCascadingHome = true;
     const Result result = _gameHub->Process<AutoMoveCardAction>();
     if (!result.isValid) {
         AllowAutoMoveCard(false);

@@ -35,6 +35,7 @@ private:
 
     void ProcessNewGame(int seed, GameType gameType);
     void AllowAutoMoveCard(bool allow);
+    void EndCascadeHome(bool anyCardWent);
     void OnAnimationCompleted();
 
     void OnTouchBegan(const TouchBeganSignal& signal) override;

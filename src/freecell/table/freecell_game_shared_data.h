@@ -40,6 +40,9 @@ public:
     std::vector<Handle<SpriteRenderer>> finishedTemplates;  // index = foundation
     // By pile id, walked in the order of the ids: the columns, then the free cells, then the foundations.
     std::map<int, TableauBound> tableauBounds;
+    // Set by the controller while cards go home by themselves one after another: the assistant then leaves the
+    // dimming of the cards that stay as it was, and brings it up to date once the last one has landed.
+    bool isCascadingHome = false;
 };
 
 // The cards, the pile markers, the background and the piles' hit areas, once per scene.

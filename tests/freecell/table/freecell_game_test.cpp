@@ -124,6 +124,75 @@ TEST_F(FreeCellGameTest, AutomaticMovesSwitchedOffWaitForTheSettingAndResumeAtTh
     EXPECT_THAT(PictureVersusGame(), IsEmpty());
 }
 
+// Deal 1's second move parks the 2 of clubs and bares the ace of clubs, which lies on the veiled ace of spades, which
+// lies on the veiled queen of clubs: the two aces and the 2 then go home. While they go, the cards that stay keep the
+// veil they had, and it is brought up to date once, after the last one has landed; a card going home flies unveiled.
+TEST_F(FreeCellGameTest, TheAssistantsVeilHoldsStillWhileCardsGoHomeAndCatchesUpOnceAfterTheLast) {
+    StartPlaying();
+    Deal(1);
+    ASSERT_TRUE(User().enableGameAssistant);
+    std::istringstream solution(kSolutionOfDealOne);
+    std::string move;
+    for (int i = 0; i < 2 && solution >> move; ++i) {
+        User().enableAutoMoveCards = i == 0;  // the second move's cards wait
+        DragCard(CardNamed(move.substr(0, 2)), std::stoi(move.substr(3)));
+        Settle();
+    }
+    const auto veils = [&] {
+        std::vector<bool> veiled;
+        for (int id = 0; id < 52; ++id) veiled.push_back(Shared().RendererOf(id).IsShowCover());
+        return veiled;
+    };
+    const int queen = CardNamed("QC");
+    ASSERT_TRUE(Shared().RendererOf(CardNamed("AS")).IsShowCover());
+    ASSERT_TRUE(Shared().RendererOf(queen).IsShowCover());
+
+    // The assistant's own animation ends first, and its end sends the cards home.
+    User().enableAutoMoveCards = true;
+    SignalHub::Fire(GameAssistantChangedSignal(true));
+    std::vector<std::vector<bool>> frames{veils()};
+    std::map<int, int> framesInFlight;
+    size_t lastLanding = 0;
+    for (size_t frame = 1; frame == 1 || Shared().animController.IsPlaying() || Shared().tableauLock.HasAnyLock();
+         ++frame) {
+        ASSERT_LT(frame, 600u);
+        RunFrames();
+        frames.push_back(veils());
+        for (const CardCollection& foundation : Data().finishedPiles) {
+            for (const int id : foundation) {
+                const CardRenderer& card = Shared().RendererOf(id);
+                if (!card.IsMoving()) continue;
+                lastLanding = frame + 1;
+                // As it lifts it may still be fading out of its veil, which takes 0.15 s.
+                if (++framesInFlight[id] > 10) {
+                    EXPECT_FALSE(card.IsShowCover()) << id << " at frame " << frame;
+                }
+            }
+        }
+    }
+    Settle();
+    frames.push_back(veils());
+    EXPECT_THAT(framesInFlight, SizeIs(3));
+
+    for (const CardCollection& column : Data().tableauPiles) {
+        for (const int id : column) {
+            std::vector<size_t> changes;
+            for (size_t f = 1; f < frames.size(); ++f) {
+                if (frames[f][id] != frames[f - 1][id]) changes.push_back(f);
+            }
+            EXPECT_LE(changes.size(), 1u) << id;
+            for (const size_t f : changes) {
+                EXPECT_GE(f, lastLanding) << id;
+            }
+        }
+    }
+    // Once, to what the assistant would show now.
+    EXPECT_FALSE(Shared().RendererOf(queen).IsShowCover());
+    SignalHub::Fire(GameAssistantChangedSignal(true));
+    Settle();
+    EXPECT_EQ(veils(), frames.back());
+}
+
 TEST_F(FreeCellGameTest, ARestartFindsTheGameAndItsUndo) {
     StartPlaying();
     User().enableAutoMoveCards = false;
