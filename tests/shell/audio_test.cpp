@@ -46,7 +46,9 @@ TEST_F(AudioTest, AClipWhoseFileIsMissingIsLeftToTheOthersOfItsSoundOrToSilence)
     audio.PlayEffect("card_deal");
     EXPECT_THAT(std::set(frontEnd.sounds.begin(), frontEnd.sounds.end()),
                 ElementsAre("card_drop_1", "card_drop_3", "card_drop_4"));
-    EXPECT_THAT(TakeWarnings(), ElementsAre("Can not found audio card_deal"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("card_drop_2.wav; the sound card_drop plays without it"),
+                                            EndsWith("card_deal.wav; the sound card_deal plays without it"),
+                                            "Can not found audio card_deal"));
     Application::SetAssetsPath(ASSETS_FOLDER);
 }
 

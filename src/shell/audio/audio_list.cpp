@@ -5,6 +5,7 @@
 #include "cardgame/ui/asset_file.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace GameCore {
@@ -38,7 +39,11 @@ void AudioInfo::MapFields(JsonNode& json) {
     json.Field("audioType", audioType);
     json.Field("clips", clips);
     // The game plays on without a clip that is not there: its sound draws from the others, or stays silent.
-    std::erase_if(clips, [](const Platform::AudioClip& clip) { return !Files::Exists(clip); });
+    std::erase_if(clips, [this](const Platform::AudioClip& clip) {
+        if (Files::Exists(clip)) return false;
+        Log::Warning("Can not find {}; the sound {} plays without it", clip.string(), id);
+        return true;
+    });
 }
 
 AudioList AudioList::Load() {
