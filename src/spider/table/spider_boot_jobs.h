@@ -5,6 +5,7 @@
 // never waits for the server. They stay bound to their signals for the rest of the run.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -49,6 +50,11 @@ public:
 
     void CheckAndRequestMatches(int suit);
     void OnGameEnded(int seed);
+
+    // Whether deals have been asked for and are not stored yet: they are read on a thread of their own.
+    bool IsRequesting() const {
+        return std::ranges::any_of(_isSending, [](const auto& sending) { return sending.second; });
+    }
 
 private:
     void Execute() override;

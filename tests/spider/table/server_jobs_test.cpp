@@ -65,9 +65,14 @@ struct ServerJobsRig : BootRig {
         WaitAFewFrames();
         EXPECT_TRUE(RunFramesUntil(*this, [&] {
             Collect();
-            return answered >= expected && answered >= server.Requests().size();
+            return answered >= expected && answered >= server.Requests().size() &&
+                   !(dealJob && dealJob->IsRequesting());
         }));
         WaitAFewFrames();
+    }
+
+    void StartDealJob() {
+        dealJob = std::dynamic_pointer_cast<InitSpiderWinnableDealJob>(RunJob<InitSpiderWinnableDealJob>());
     }
 
     void WaitAFewFrames() {
@@ -101,6 +106,7 @@ struct ServerJobsRig : BootRig {
     }
 
     LoopbackServer server;
+    std::shared_ptr<InitSpiderWinnableDealJob> dealJob;
     Lines serverLog;
     size_t answered = 0;
 };
@@ -117,7 +123,7 @@ TEST_F(WinnableDealThreadsTest, AStoreWithTenDealsOrFewerOfASuitCountAsksForFift
         server.Reply(200, Deals(20'500'000 + stored * 100, 15));
 
         const size_t before = server.Requests().size();
-        RunJob<InitSpiderWinnableDealJob>();
+        StartDealJob();
         Settle(stored <= 10 ? 1 : 0);
 
         EXPECT_EQ(server.Requests().size() - before, stored <= 10 ? 1u : 0u) << stored;
@@ -136,7 +142,7 @@ TEST_F(WinnableDealThreadsTest, AnEndedGameLeavesTheStoreAtOnceAndOneRequestPerS
     Fill(20'000'000, 11);
     Fill(40'000'000, 11);
     server.Reply(200, Deals(40'100'000, 15));
-    RunJob<InitSpiderWinnableDealJob>();
+    StartDealJob();
 
     bool wasRemoved = false;
     SignalHub::Bind<WinGameSignal>([&](const WinGameSignal&) { wasRemoved = !Store().Has(40'000'003); });
@@ -176,7 +182,7 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
     Fill(20'000'000, 11);
     Fill(40'000'000, 11);
     Fill(10'000'000, 11);
-    RunJob<InitSpiderWinnableDealJob>();
+    StartDealJob();
     for (const auto& [status, body, exceptions, warnings, added] : cases) {
         const int before = Store().GetMatchCount(1);
         server.Reply(status, body);
@@ -195,7 +201,7 @@ TEST_F(WinnableDealThreadsTest, AFailedRequestChangesNothingAndTheNextEndedGameA
 TEST_F(WinnableDealThreadsTest, OutOfTheBoxTheStandInSuppliesEveryNumberOfSuits) {
     Restart();
     LoadConfigs();
-    RunJob<InitSpiderWinnableDealJob>();
+    StartDealJob();
     EXPECT_TRUE(RunFramesUntil(
         *this, [] { return Store().GetMatchCount(1) + Store().GetMatchCount(2) + Store().GetMatchCount(4) == 45; }));
     for (const int suits : {1, 2, 4}) {
