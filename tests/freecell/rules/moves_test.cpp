@@ -1,5 +1,6 @@
 #include "freecell/freecell_rig.h"
 #include "freecell/rules/freecell_deal.h"
+#include "freecell/rules/freecell_events.h"
 #include "freecell/rules/freecell_utils.h"
 #include "support/sandbox.h"
 
@@ -8,6 +9,16 @@ namespace {
 using namespace testing;
 using namespace Testing;
 using namespace Solitaire::FreeCell;
+
+// The events that both games share go by the game's own names too.
+static_assert(std::is_same_v<Solitaire::FreeCell::NewGameEvent, Solitaire::NewGameEvent> &&
+              std::is_same_v<Solitaire::FreeCell::UpdateBoardEvent, Solitaire::UpdateBoardEvent> &&
+              std::is_same_v<Solitaire::FreeCell::MoveCardsEvent, Solitaire::MoveCardsEvent> &&
+              std::is_same_v<Solitaire::FreeCell::DragCardsFailEvent, Solitaire::DragCardsFailEvent> &&
+              std::is_same_v<Solitaire::FreeCell::TapCardFailedEvent, Solitaire::TapCardFailedEvent> &&
+              std::is_same_v<Solitaire::FreeCell::TapEvent, Solitaire::TapEvent> &&
+              std::is_same_v<Solitaire::FreeCell::TapTarget, Solitaire::TapTarget> &&
+              std::is_same_v<Solitaire::FreeCell::CheckShowRateEvent, Solitaire::CheckShowRateEvent>);
 
 struct FreeCellMovesTest : Sandbox, FreeCellRig {
     // Puts a king on every column that the position does not mention, and in as many free cells as it says.

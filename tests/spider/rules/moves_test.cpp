@@ -1,6 +1,7 @@
 #include "spider/rules/load_test_finish_pile_action.h"
 #include "spider/rules/log_board_action.h"
 #include "spider/rules/solution_text.h"
+#include "spider/rules/spider_events.h"
 #include "spider/spider_rig.h"
 #include "support/sandbox.h"
 
@@ -9,6 +10,16 @@ namespace {
 using namespace testing;
 using namespace Testing;
 using namespace Solitaire::Spider;
+
+// The events that both games share go by the game's own names too.
+static_assert(std::is_same_v<Solitaire::Spider::NewGameEvent, Solitaire::NewGameEvent> &&
+              std::is_same_v<Solitaire::Spider::UpdateBoardEvent, Solitaire::UpdateBoardEvent> &&
+              std::is_same_v<Solitaire::Spider::MoveCardsEvent, Solitaire::MoveCardsEvent> &&
+              std::is_same_v<Solitaire::Spider::DragCardsFailEvent, Solitaire::DragCardsFailEvent> &&
+              std::is_same_v<Solitaire::Spider::TapCardFailedEvent, Solitaire::TapCardFailedEvent> &&
+              std::is_same_v<Solitaire::Spider::TapEvent, Solitaire::TapEvent> &&
+              std::is_same_v<Solitaire::Spider::TapTarget, Solitaire::TapTarget> &&
+              std::is_same_v<Solitaire::Spider::CheckShowRateEvent, Solitaire::CheckShowRateEvent>);
 
 struct SpiderMovesTest : Sandbox, SpiderRig {
     SpiderMovesTest() {
