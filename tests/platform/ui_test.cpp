@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "platform/core/clock.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/particle_system.h"
@@ -206,6 +207,16 @@ TEST_F(CanvasTest, AListScrollsByItsButtonsAndByTheWheelAndClipsItsTouches) {
     EXPECT_EQ(list.Offset(), 200);
     Tap(glm::vec2(50, 800));
     EXPECT_THAT(trace, ElementsAre("5"));
+
+    // A notch that wakes a window which has rested for seconds carries the list no farther than any other.
+    TurnWheel(2);
+    RunSeconds(1);
+    const float before = list.Offset();
+    Clock::Advance(5);
+    Clock::CountRest(5);
+    TurnWheel(-1);
+    RunSeconds(1);
+    EXPECT_NEAR(list.Offset() - before, 64, 1);
 }
 
 TEST_F(CanvasTest, ParticlesFlyAndThenLeaveThePictureStill) {

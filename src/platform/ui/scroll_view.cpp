@@ -68,7 +68,9 @@ bool ScrollView::OnWheel(float notches) {
 void ScrollView::OnLateFrame() {
     const float step = Clock::DeltaTime();
     if (!IsPressed()) {
-        const float coasted = Offset() + _velocity * step;
+        // The distance that the friction leaves over the whole step, however long: a frame after a rest may be
+        // seconds long, and a wheel notch must still carry the list as far as at sixty frames a second.
+        const float coasted = Offset() + _velocity * -std::expm1(-kFriction * step) / kFriction;
         ScrollTo(coasted);
         _velocity *= std::exp(-kFriction * step);
         if (Offset() != coasted || std::abs(_velocity) < kRestingSpeed) _velocity = 0;
