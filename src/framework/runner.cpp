@@ -26,6 +26,8 @@ void RunPhase(ActionList& actions) {
 
 void DrainMainThreadQueue() {
     const std::scoped_lock lock(_lockCall);
+    // What was handed over runs after the drawing: the next frame shows what it changed.
+    if (!_mainThreadActionQueue.empty()) Clock::WakeNextFrame();
     for (size_t i = 0; i < _mainThreadActionQueue.size(); ++i) {
         // Taken out first: the queue moves when it grows.
         const std::function<void()> func = std::move(_mainThreadActionQueue[i]);

@@ -134,7 +134,8 @@ void Window::Run(Platform::World& world) {
         std::this_thread::sleep_until(due);
         _parts->speaker.Settle(IsStill());
         if (IsStill()) Rest(Clock::SecondsToWake());
-        Clock::CountRest(std::chrono::duration<double>(Steady::now() - waitFrom).count());
+        // A minimised window runs no frame, and its spell counts as one slow frame when it comes back.
+        if (!_isMinimised) Clock::CountRest(std::chrono::duration<double>(Steady::now() - waitFrom).count());
     }
 }
 

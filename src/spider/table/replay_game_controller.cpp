@@ -18,6 +18,7 @@
 namespace Solitaire::Spider {
 namespace {
 
+using Platform::WaitForEndOfAnyFrame;
 using Platform::WaitForEndOfFrame;
 using Platform::WaitForNextFrame;
 using Platform::WaitForSeconds;
@@ -173,7 +174,12 @@ Routine SpiderReplayGameController::StepLoop() {
 
     // After the last step it goes on waiting: only quitting ends it.
     while (true) {
-        if (_sharedData->animController.IsPlaying() || !_isPlaying) {
+        // Paused, it waits for a touch, which brings a frame of its own.
+        if (!_isPlaying) {
+            co_await WaitForEndOfAnyFrame();
+            continue;
+        }
+        if (_sharedData->animController.IsPlaying()) {
             co_await WaitForEndOfFrame();
             continue;
         }
