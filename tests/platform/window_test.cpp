@@ -242,6 +242,7 @@ TEST_F(DisplayTest, WhereOpenGlDrawsOnTheProcessorTheSoftwareRendererPaintsUnles
     };
     for (const auto& [renderDriver, painting] :
          {Case{nullptr, "Painting with SDL's software renderer, where OpenGL is "},
+          Case{"", "Painting with SDL's software renderer, where OpenGL is "},
           Case{"opengl", "Painting with SDL's opengl renderer, where OpenGL is "},
           Case{"software", "Painting with SDL's software renderer"}}) {
         renderDriver ? setenv("SDL_RENDER_DRIVER", renderDriver, true) : unsetenv("SDL_RENDER_DRIVER");

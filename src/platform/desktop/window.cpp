@@ -132,7 +132,8 @@ SDL_Renderer* RendererFor(SDL_Window& window) {
     }
     SDL_Renderer* chosen = Checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
     const std::string openGl = OpenGlRenderer(*chosen);
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsRasteriser(openGl)) return Announced(*chosen, openGl);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((driver && *driver) || !IsRasteriser(openGl)) return Announced(*chosen, openGl);
 
     SDL_DestroyRenderer(chosen);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
