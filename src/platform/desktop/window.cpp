@@ -102,7 +102,9 @@ std::string OpenGlRenderer(SDL_Renderer& renderer) {
 
 // OpenGL on the processor, where no graphics card serves it.
 bool IsRasteriser(std::string_view openGlRenderer) {
-    return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swrast"},
+    constexpr std::string_view kRasterisers[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer",
+                                                 "SwiftShader"};
+    return std::ranges::any_of(kRasterisers,
                                [&](std::string_view name) { return openGlRenderer.find(name) != std::string::npos; });
 }
 
