@@ -16,6 +16,12 @@
 #include "platform/ui/effects.h"
 #include "support/harness.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's own switch; its header does not come with every compiler package.
+extern "C" void __lsan_disable();
+extern "C" void __lsan_enable();
+#endif
+
 namespace Platform {
 namespace {
 
@@ -227,6 +233,21 @@ private:
     pid_t _process = 0;
 };
 
+// OpenGL's libraries and the session bus's keep what they take while it lives, for the rest of the process: the leak
+// checker is not to count that.
+struct OutsideLeaks {
+    OutsideLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~OutsideLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+};
+
 TEST_F(DisplayTest, WhereOpenGlDrawsOnTheProcessorTheSoftwareRendererPaintsUnlessTold) {
     if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
     const VirtualDisplay display;
@@ -246,7 +267,10 @@ TEST_F(DisplayTest, WhereOpenGlDrawsOnTheProcessorTheSoftwareRendererPaintsUnles
           Case{"opengl", "Painting with SDL's opengl renderer, where OpenGL is "},
           Case{"software", "Painting with SDL's software renderer"}}) {
         renderDriver ? setenv("SDL_RENDER_DRIVER", renderDriver, true) : unsetenv("SDL_RENDER_DRIVER");
-        Desktop::Window({});  // opened and closed
+        {
+            const OutsideLeaks unchecked;
+            Desktop::Window({});  // opened and closed
+        }
         EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre(testing::StartsWith(painting)))
             << (renderDriver ? renderDriver : "no SDL_RENDER_DRIVER");
         EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
