@@ -61,13 +61,19 @@ TEST_P(QuitTest, AQuitSavesTheClockOfTheGameInPlay) {
     EXPECT_EQ(game["Version"], version);
 }
 
+// SIGHUP is what a terminal sends as it closes.
 INSTANTIATE_TEST_SUITE_P(, QuitTest,
                          Values(Quit{SPIDER, "SpiderSave.data", SIGTERM}, Quit{SPIDER, "SpiderSave.data", SIGINT},
-                                Quit{FREECELL, "FreeCellSave.data", SIGTERM},
-                                Quit{FREECELL, "FreeCellSave.data", SIGINT}),
+                                Quit{SPIDER, "SpiderSave.data", SIGHUP}, Quit{FREECELL, "FreeCellSave.data", SIGTERM},
+                                Quit{FREECELL, "FreeCellSave.data", SIGINT},
+                                Quit{FREECELL, "FreeCellSave.data", SIGHUP}),
                          [](const auto& info) {
-                             return fmt::format("{}{}", info.index < 2 ? "Spider" : "FreeCell",
-                                                info.param.signal == SIGTERM ? "ByTerm" : "ByInterrupt");
+                             const int signal = info.param.signal;
+                             return fmt::format("{}{}",
+                                                info.param.program == std::string(SPIDER) ? "Spider" : "FreeCell",
+                                                signal == SIGTERM  ? "ByTerm"
+                                                : signal == SIGINT ? "ByInterrupt"
+                                                                   : "ByHangUp");
                          });
 
 }  // namespace
