@@ -49,14 +49,15 @@ TEST_P(QuitTest, AQuitSavesTheClockOfTheGameInPlay) {
 
     ProgramRun second = Start();
     ASSERT_TRUE(second.WaitFor(kTableIsUp));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const auto [exitCode, log] = second.Stop(GetParam().signal);
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
 
-    // A game in play counts its first second at once.
+    // A second counts once it has been played, and no more were played than were waited.
     game = Saved();
     EXPECT_GT(game["time"].get<int>(), 0);
+    EXPECT_LE(game["time"].get<int>(), 2);
     EXPECT_EQ(game["GameState"], 2);
     EXPECT_EQ(game["Version"], version);
 }
