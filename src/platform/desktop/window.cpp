@@ -28,6 +28,9 @@ constexpr float kShareOfDisplay = 0.9f;  // leaves room for the window's frame
 // A rest looks at the events this often, for what a signal has left there and a driver does not wake for.
 constexpr double kLongestGlance = 0.25;
 
+// A minimised window looks this often whether its last sound has played out.
+constexpr int kSoundGlanceMilliseconds = 50;
+
 // What ends a rest from another thread: an event for a driver that waits on its events, and this for one that has
 // none to wait on.
 struct Alarm {
@@ -127,7 +130,12 @@ Window::~Window() {
 void Window::Run(Platform::World& world) {
     auto due = Steady::now();
     while (Step(world) && !world.Failure()) {
-        if (_isMinimised) SDL_WaitEvent(nullptr);
+        if (_isMinimised) {
+            // No frame runs and no sound starts until it comes back, so its device closes once the last one ends.
+            while (!_parts->speaker.Close() && SDL_WaitEventTimeout(nullptr, kSoundGlanceMilliseconds) == 0) {
+            }
+            SDL_WaitEvent(nullptr);
+        }
         const auto waitFrom = Steady::now();
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), waitFrom);
