@@ -67,6 +67,10 @@ void CountRest(double seconds) {
     rested += ceil<nanoseconds>(duration<double>(std::max(seconds, 0.)));
 }
 
+double CountedRest() {
+    return duration<double>(rested).count();
+}
+
 void WakeBy(double time) {
     wakeBy = std::min(wakeBy, time);
 }
