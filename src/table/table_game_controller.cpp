@@ -220,7 +220,9 @@ void TableGameController::OnNewGameRequest(const NewGameRequestSignal& signal) {
 // nor a pause adds one that nobody played. Each second follows on from the one before, however late the frame that
 // counts it.
 Routine TableGameController::GameClock() {
-    const Platform::WaitForEndOfAnyFrame endOfFrame;  // the game starts playing only within a frame
+    // Before the frame is drawn, so that it shows the second it counts; a game that starts playing later in a frame
+    // starts its clock in the next.
+    const Platform::WaitForAnyFrame nextFrame;
     while (true) {
         CardGameData& data = Data();
         if (data.GameState != GameState::Playing) {
@@ -234,7 +236,7 @@ Routine TableGameController::GameClock() {
             _secondPlayedAt += 1;
         }
         if (_clockedGame) Clock::WakeBy(_secondPlayedAt);
-        co_await endOfFrame;
+        co_await nextFrame;
     }
 }
 
