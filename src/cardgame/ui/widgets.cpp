@@ -215,13 +215,17 @@ UI::Button& IconButton(Object& parent, std::string name, const std::string& icon
 
 CaptionedButton BarButton(Object& parent, std::string name, std::string caption, const std::string& icon) {
     constexpr float kWidth = 84;
+    constexpr float kLeastWidth = 44;  // to touch
     constexpr float kCaptionSize = 13;
 
-    // As narrow as its caption allows, but never too narrow to touch, so that six fit in a window 360 wide.
-    Object& object = Column(parent, std::move(name), {.spacing = 1, .alignment = Alignment::MiddleCenter});
+    // As narrow as its caption and a margin to either side allow, so that captions keep clear of one another and of
+    // the window's edges, but never too narrow to touch: six fit in a window 360 wide.
+    Object& object = Column(parent, std::move(name),
+                            {.spacing = 1, .padding = Padding::Sides(kHair, 0), .alignment = Alignment::MiddleCenter});
     Wishes(object).width = {-1, kWidth, 0};
     Wishes(object).height.flexible = 1;
-    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min = kTouchSize;
+    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min =
+        kLeastWidth - 2 * kHair;
 
     UI::TextStyle style = Caption(Colors().onBar);
     style.size = kCaptionSize;
