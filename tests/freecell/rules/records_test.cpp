@@ -63,25 +63,66 @@ TEST_F(FreeCellRecordsTest, TheStatisticsComeBackWhole) {
               std::tuple(0, 0, 0, 0, 0.f, 0, 0));
 }
 
-TEST_F(FreeCellRecordsTest, AFileThatCanNotBeUsedGivesTheDefaults) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":)"},
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":2})"},
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":0,"Version":4})"},
-        {"StatisticsData", R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesWon":-1,"Version":4})"},
-        {"StatisticsData", R"({"$type":"Solitaire.FreeCell.StatisticsData","averageMoves":1e30})"},
+// A file that can not be read at all gives the defaults; one value that can not be used costs that value alone.
+TEST_F(FreeCellRecordsTest, AValueThatCanNotBeUsedTakesItsDefaultAndTheRestStays) {
+    const struct {
+        std::string name, text, warning;
+        std::tuple<LayoutDirection, int, int> user;   // with the version
+        std::tuple<int, int, float, int> statistics;  // games played and won, average moves, version
+    } cases[] = {
+        {"FreeCellUserData",
+         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":)",
+         "parse error",
+         {LayoutDirection::Right, 1, 0},
+         {0, 0, 0.f, 0}},
+        {"FreeCellUserData",
+         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":2,"level":5})",
+         R"("layoutDirection")",
+         {LayoutDirection::Right, 5, 0},
+         {0, 0, 0.f, 0}},
+        {"FreeCellUserData",
+         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":0,"level":0,"Version":4})",
+         R"("level")",
+         {LayoutDirection::Left, 1, 4},
+         {0, 0, 0.f, 0}},
+        {"StatisticsData",
+         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesPlayed":40,"bestTime":true})",
+         R"("bestTime")",
+         {LayoutDirection::Right, 1, 0},
+         {40, 0, 0.f, 0}},
+        {"StatisticsData",
+         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesPlayed":40,"gamesWon":-1,"Version":4})",
+         R"("gamesWon")",
+         {LayoutDirection::Right, 1, 0},
+         {40, 0, 0.f, 4}},
+        {"StatisticsData",
+         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesWon":3,"averageMoves":1e30})",
+         R"("averageMoves")",
+         {LayoutDirection::Right, 1, 0},
+         {0, 3, 0.f, 0}},
     };
-    for (const auto& [name, text] : cases) {
+    for (const auto& [name, text, warning, userFigures, statisticsFigures] : cases) {
+        SCOPED_TRACE(text);
         Files::Write(ProfileFile(name), text);
         Restart();
-        EXPECT_THAT(TakeWarnings(), SizeIs(1)) << text;
-        const FreeCellUserData& user = data->Get<FreeCellUserData>();
-        const StatisticsData& statistics = data->Get<StatisticsData>();
-        EXPECT_EQ(std::tuple(user.layoutDirection, user.level, user.Version), std::tuple(LayoutDirection::Right, 1, 0))
-            << text;
-        EXPECT_EQ(std::tuple(statistics.gamesWon, statistics.averageMoves, statistics.Version), std::tuple(0, 0.f, 0))
-            << text;
-        Files::Delete(ProfileFile(name));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(ProfileFile(name).string()), HasSubstr(warning))));
+        FreeCellUserData& user = data->Get<FreeCellUserData>();
+        StatisticsData& statistics = data->Get<StatisticsData>();
+        EXPECT_EQ(std::tuple(user.layoutDirection, user.level, user.Version), userFigures);
+        EXPECT_EQ(std::tuple(statistics.gamesPlayed, statistics.gamesWon, statistics.averageMoves, statistics.Version),
+                  statisticsFigures);
+
+        // The next game booked counts on from what was kept, and the file as it was stays beside the new one.
+        statistics.gamesPlayed += 1;
+        statistics.Save(true);
+        user.Save(true);
+        Restart();
+        EXPECT_EQ(data->Get<StatisticsData>().gamesPlayed, std::get<0>(statisticsFigures) + 1);
+        EXPECT_EQ(Files::Read(ProfileFile(name).string() + ".damaged"), text);
+        for (const char* record : {"FreeCellUserData", "StatisticsData"}) {
+            Files::Delete(ProfileFile(record));
+            Files::Delete(ProfileFile(record).string() + ".damaged");
+        }
     }
 }
 
