@@ -65,40 +65,42 @@ TEST_F(FreeCellRecordsTest, TheStatisticsComeBackWhole) {
 
 // A file that can not be read at all gives the defaults; one value that can not be used costs that value alone.
 TEST_F(FreeCellRecordsTest, AValueThatCanNotBeUsedTakesItsDefaultAndTheRestStays) {
+    using User = std::tuple<LayoutDirection, int, int>;   // direction, level, version
+    using Statistics = std::tuple<int, int, float, int>;  // games played and won, average moves, version
+    const std::string user = R"({"$type":"Solitaire.FreeCell.FreeCellUserData",)";
+    const std::string statistics = R"({"$type":"Solitaire.FreeCell.StatisticsData",)";
+    const User freshUser{LayoutDirection::Right, 1, 0};
+    const Statistics none{0, 0, 0.f, 0};
     const struct {
         std::string name, text, warning;
-        std::tuple<LayoutDirection, int, int> user;   // with the version
-        std::tuple<int, int, float, int> statistics;  // games played and won, average moves, version
+        User user;
+        Statistics statistics;
     } cases[] = {
+        {"FreeCellUserData", user + R"("level":)", "parse error", freshUser, none},
         {"FreeCellUserData",
-         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":)",
-         "parse error",
-         {LayoutDirection::Right, 1, 0},
-         {0, 0, 0.f, 0}},
-        {"FreeCellUserData",
-         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":2,"level":5})",
+         user + R"("layoutDirection":2,"level":5})",
          R"("layoutDirection")",
          {LayoutDirection::Right, 5, 0},
-         {0, 0, 0.f, 0}},
+         none},
         {"FreeCellUserData",
-         R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":0,"level":0,"Version":4})",
+         user + R"("layoutDirection":0,"level":0,"Version":4})",
          R"("level")",
          {LayoutDirection::Left, 1, 4},
-         {0, 0, 0.f, 0}},
+         none},
         {"StatisticsData",
-         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesPlayed":40,"bestTime":true})",
+         statistics + R"("gamesPlayed":40,"bestTime":true})",
          R"("bestTime")",
-         {LayoutDirection::Right, 1, 0},
+         freshUser,
          {40, 0, 0.f, 0}},
         {"StatisticsData",
-         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesPlayed":40,"gamesWon":-1,"Version":4})",
+         statistics + R"("gamesPlayed":40,"gamesWon":-1,"Version":4})",
          R"("gamesWon")",
-         {LayoutDirection::Right, 1, 0},
+         freshUser,
          {40, 0, 0.f, 4}},
         {"StatisticsData",
-         R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesWon":3,"averageMoves":1e30})",
+         statistics + R"("gamesWon":3,"averageMoves":1e30})",
          R"("averageMoves")",
-         {LayoutDirection::Right, 1, 0},
+         freshUser,
          {0, 3, 0.f, 0}},
     };
     for (const auto& [name, text, warning, userFigures, statisticsFigures] : cases) {
@@ -106,16 +108,16 @@ TEST_F(FreeCellRecordsTest, AValueThatCanNotBeUsedTakesItsDefaultAndTheRestStays
         Files::Write(ProfileFile(name), text);
         Restart();
         EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(ProfileFile(name).string()), HasSubstr(warning))));
-        FreeCellUserData& user = data->Get<FreeCellUserData>();
-        StatisticsData& statistics = data->Get<StatisticsData>();
-        EXPECT_EQ(std::tuple(user.layoutDirection, user.level, user.Version), userFigures);
-        EXPECT_EQ(std::tuple(statistics.gamesPlayed, statistics.gamesWon, statistics.averageMoves, statistics.Version),
+        FreeCellUserData& player = data->Get<FreeCellUserData>();
+        StatisticsData& figures = data->Get<StatisticsData>();
+        EXPECT_EQ(std::tuple(player.layoutDirection, player.level, player.Version), userFigures);
+        EXPECT_EQ(std::tuple(figures.gamesPlayed, figures.gamesWon, figures.averageMoves, figures.Version),
                   statisticsFigures);
 
         // The next game booked counts on from what was kept, and the file as it was stays beside the new one.
-        statistics.gamesPlayed += 1;
-        statistics.Save(true);
-        user.Save(true);
+        figures.gamesPlayed += 1;
+        figures.Save(true);
+        player.Save(true);
         Restart();
         EXPECT_EQ(data->Get<StatisticsData>().gamesPlayed, std::get<0>(statisticsFigures) + 1);
         EXPECT_EQ(Files::Read(ProfileFile(name).string() + ".damaged"), text);
