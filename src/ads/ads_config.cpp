@@ -1,9 +1,5 @@
 #include "ads/ads_config.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "shell/config/config_record.h"
 
 namespace GameCore {
@@ -26,13 +22,8 @@ void RewardedVideoPlacement::MapFields(JsonNode& json) {
 void AdsConfig::MapFields(JsonNode& json) {
     json.Field("enable", enable);
     json.Field("delayLoadAdTime", delayLoadAdTime, 0.f, static_cast<float>(kMostSeconds));
-    json.Member("retryIntervals", [&](JsonNode& intervals) {
-        intervals.Value(retryIntervals);
-        if (std::ranges::any_of(retryIntervals,
-                                [](float seconds) { return !(seconds >= 0 && seconds <= kMostSeconds); })) {
-            throw JsonError(fmt::format("expected numbers from 0 to {}", kMostSeconds));
-        }
-    });
+    const auto isWait = [](float seconds) { return seconds >= 0 && seconds <= kMostSeconds; };
+    json.Field("retryIntervals", retryIntervals, isWait, "a number of seconds from 0 to a year");
     json.Field("adsAdapters", adsAdapters);
     json.Field("interstitialGlobalConditions", interstitialGlobalConditions);
     json.Field("interstitialPlacements", interstitialPlacements);
