@@ -87,7 +87,8 @@ void TakeHangUpAsTerm(int /*signal*/) {
 }  // namespace
 
 int Launch(const Game& game, int argc, const char* const* argv) {
-    std::signal(SIGHUP, &TakeHangUpAsTerm);
+    // Unless whoever started the game asked for hang-ups to be ignored, as nohup does.
+    if (std::signal(SIGHUP, &TakeHangUpAsTerm) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     std::optional<GameOptions> options;
     try {
         options = ReadGameOptions(argc, argv, game.name, game.title, game.linkHelp);
