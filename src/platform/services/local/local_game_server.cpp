@@ -102,9 +102,22 @@ const std::vector<std::string>& LocalGameServer::Deals(const std::string& suits)
     const auto known = _deals.find(suits);
     if (known != _deals.end()) return known->second;
 
+    const Files::Path file = Application::AssetsPath() / "deals" / (suits + ".json");
+    const std::string text = Files::Read(file);
     std::vector<std::string> deals;
-    for (const Json& deal : ParseJson(Files::Read(Application::AssetsPath() / "deals" / (suits + ".json")))) {
-        deals.push_back(PrintJson(deal));
+    try {
+        const Json list = ParseJson(text);
+        if (!list.is_array()) throw JsonError("expected a list of deals");
+        // A deal goes out as the file has it, so a damaged one is found here, where the file can be named.
+        for (const Json& deal : list) {
+            deal.at("_id").get<int32_t>();
+            deal.at("move").get<int32_t>();
+            deal.at("stepToSolve").get<int32_t>();
+            deal.at("solveSteps").get<std::string>();
+            deals.push_back(PrintJson(deal));
+        }
+    } catch (const std::exception& error) {
+        throw JsonError(file.string() + ": " + error.what());
     }
     return _deals.emplace(suits, std::move(deals)).first->second;
 }
