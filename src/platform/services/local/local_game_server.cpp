@@ -110,10 +110,16 @@ const std::vector<std::string>& LocalGameServer::Deals(const std::string& suits)
         if (!list.is_array()) throw JsonError("expected a list of deals");
         // A deal goes out as the file has it, so a damaged one is found here, where the file can be named.
         for (const Json& deal : list) {
-            deal.at("_id").get<int32_t>();
-            deal.at("move").get<int32_t>();
-            deal.at("stepToSolve").get<int32_t>();
-            deal.at("solveSteps").get<std::string>();
+            if (!deal.is_object()) throw JsonError(fmt::format("expected a deal, not {}", deal.type_name()));
+            const std::string id = PrintJson(deal.value("_id", Json()));
+            for (const char* number : {"_id", "move", "stepToSolve"}) {
+                if (deal.contains(number) && !deal[number].is_number_integer()) {
+                    throw JsonError(fmt::format("\"{}\" is not a whole number in deal {}", number, id));
+                }
+            }
+            if (deal.contains("solveSteps") && !deal["solveSteps"].is_string()) {
+                throw JsonError("\"solveSteps\" is not a text in deal " + id);
+            }
             deals.push_back(PrintJson(deal));
         }
     } catch (const std::exception& error) {
