@@ -51,7 +51,7 @@ std::optional<SpiderCardLayoutConfig::CardLayoutInfo> SpiderCardLayoutConfig::Ge
 void SpiderCardLayoutConfig::MapFields(JsonNode& json) {
     CardLayoutRows::MapPreset(json, _preset);
     json.Field("originalCardSize", originalCardSize);
-    json.Field("cardLayoutInfos", _cardLayoutInfos);
+    CardLayoutRows::MapRows(json, _cardLayoutInfos);
 }
 
 void SpiderVisualHelper::CalculateLayout() {
