@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -91,6 +92,15 @@ TEST_F(ClockTest, FrameTimeSkipsAStallThatRealTimeAndTheCalendarCount) {
     EXPECT_NEAR(Clock::Time(), 0.583, 1e-6);
     EXPECT_EQ(Clock::RealTimeSinceStartup(), 3600.25);
     EXPECT_EQ(Clock::UnixSeconds(), kToday + 3600);
+}
+
+// However far off the frame that is asked for, the loop is told a wait that it can keep, and rests meanwhile.
+TEST_F(ClockTest, AFrameAskedForFarAheadIsAReasonToRestNotToHurry) {
+    for (const double seconds : {1e6, 1e10, 1e30, std::numeric_limits<double>::max()}) {
+        Clock::BeginFrame();
+        Clock::WakeBy(Clock::Time() + seconds);
+        EXPECT_GE(Clock::SecondsToWake(), std::min(seconds, 1e6)) << seconds;
+    }
 }
 
 TEST_F(ClockTest, LocalTimeFollowsTheZone) {

@@ -116,6 +116,8 @@ TEST_F(SpiderRecordsTest, StatisticsAndTutorialsAreKeptPerNumberOfSuits) {
     data->SetDefault<TutorialConfig>(R"({"tutorialStep":2,"oneSuit":[1,2],"twoSuits":null,"fourSuits":[4]})");
     EXPECT_THAT(data->Get<TutorialConfig>().GetSeeds(1), ElementsAre(1, 2));
     EXPECT_THAT(data->Get<TutorialConfig>().GetSeeds(2), IsEmpty());
+    TutorialConfig belowZero;
+    EXPECT_THROW(GameCore::FromJson(R"({"tutorialStep": -1})", belowZero), GameCore::JsonError);
 }
 
 TEST_F(SpiderRecordsTest, TheHistoryKeepsTheLastHundredGames) {

@@ -81,9 +81,9 @@ TEST_F(SpiderGameTest, ADealtGameStartsWithThePlayersFirstRequest) {
     Game().OnHintClicked();
     RunFrames();
     EXPECT_EQ(Data().GameState, GameState::Playing);
-    EXPECT_EQ(Data().time, 1);  // the first second counts at once
+    EXPECT_EQ(Data().time, 0);  // a second counts once it has been played
     RunSeconds(2.05);
-    EXPECT_EQ(Data().time, 3);
+    EXPECT_EQ(Data().time, 2);
 }
 
 TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
@@ -171,6 +171,11 @@ TEST_F(SpiderGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
 TEST_F(SpiderGameTest, APauseSavesTheClockForTheNextStart) {
     StartPlaying();
     ExpectAPauseKeepsTheClock(SpiderGameController::kSaveFileName);
+}
+
+TEST_F(SpiderGameTest, TheClockCountsOnlySecondsThatWerePlayed) {
+    StartPlaying();
+    ExpectTheClockCountsOnlyPlayedSeconds(SpiderGameController::kSaveFileName);
 }
 
 // Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off
