@@ -39,10 +39,11 @@ Figures RunThisProgram(const std::string& arguments) {
     static const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::filesystem::path log = ScratchFolder() / "program.log";
     std::filesystem::create_directories(ScratchFolder());
-    // No display and no sound device, and a limit for a run that never ends.
-    const std::string command =
-        fmt::format("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec timeout 300 '{}' {} {} 2>'{}'", self.string(),
-                    kProgramFlag, arguments, log.string());
+    // No sound device, no display unless one is asked for, and a limit for a run that never ends.
+    const char* display = std::getenv("SOLITAIRE_BENCH_DISPLAY");
+    const std::string command = fmt::format("{} SDL_AUDIODRIVER=dummy exec timeout 300 '{}' {} {} 2>'{}'",
+                                            display ? fmt::format("DISPLAY='{}'", display) : "SDL_VIDEODRIVER=dummy",
+                                            self.string(), kProgramFlag, arguments, log.string());
 
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("Can not start " + command);
@@ -63,6 +64,15 @@ Figures RunThisProgram(const std::string& arguments) {
             fmt::format("{} failed: {}", arguments, said.substr(said.size() - std::min<size_t>(said.size(), 2000))));
     }
     return figures;
+}
+
+glm::ivec2 WindowSize() {
+    glm::ivec2 size{1280, 720};
+    const char* asked = std::getenv("SOLITAIRE_BENCH_SIZE");
+    if (asked && std::sscanf(asked, "%dx%d", &size.x, &size.y) != 2) {
+        throw std::invalid_argument(fmt::format("SOLITAIRE_BENCH_SIZE is {}, not WIDTHxHEIGHT", asked));
+    }
+    return size;
 }
 
 double PeakResidentMegabytes() {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include "apps/launch/launch.h"
@@ -168,7 +169,8 @@ void StartProgram(const std::string& game, const std::filesystem::path& dataFold
     const Game program = game == "spider" ? SpiderProgram() : FreeCellProgram();
     if (game != "spider" && game != "freecell") throw std::invalid_argument("No game " + game);
     const std::string folder = dataFolder.string();
-    const char* arguments[] = {program.name.c_str(), "--data-dir", folder.c_str(), "--size", "1280x720"};
+    const std::string size = fmt::format("{}x{}", WindowSize().x, WindowSize().y);
+    const char* arguments[] = {program.name.c_str(), "--data-dir", folder.c_str(), "--size", size.c_str()};
     const int exitCode = Launch(program, std::size(arguments), arguments);
     std::cout << "exit_code " << exitCode << "\npeak_mb " << PeakResidentMegabytes() << '\n';
 }

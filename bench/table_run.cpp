@@ -1,6 +1,6 @@
-// Each game played in a harness on the software renderer at 1280x720, as a player meets it for the first time: the
-// first deal, the sheets and their tabs each opened once, a winning game by touch, and the deal after the win. For each
-// moment it writes the slowest frame that it took, from the events to the painted picture.
+// Each game played in a harness at `WindowSize()`, as a player meets it for the first time: the first deal, the sheets
+// and their tabs each opened once, a winning game by touch, and the deal after the win. For each moment it writes the
+// slowest frame that it took, from the events to the painted picture.
 
 #include <filesystem>
 #include <functional>
@@ -53,8 +53,6 @@ private:
     Testing::Harness& _harness;
     Figures _slowest;
 };
-
-constexpr glm::ivec2 kWindow{1280, 720};
 
 // Each sheet, and each of its tabs, opened for the first time and left to slide in.
 template <class Program>
@@ -133,7 +131,7 @@ void PlayToTheWin(Program& game, Moments& moments, const std::vector<Touch>& tou
 void PlaySpider(const std::filesystem::path& saveTo) {
     Played<Spider::SpiderGame> game;
     Moments moments(game);
-    game.Resize(kWindow.x, kWindow.y);
+    game.Resize(WindowSize().x, WindowSize().y);
 
     moments.Begin();
     game.Start();
@@ -169,7 +167,7 @@ void PlaySpider(const std::filesystem::path& saveTo) {
 void PlayFreeCell(const std::filesystem::path& saveTo) {
     Played<FreeCell::FreeCellGame> game;
     Moments moments(game);
-    game.Resize(kWindow.x, kWindow.y);
+    game.Resize(WindowSize().x, WindowSize().y);
 
     // As in Spider, the start-up's frames are not the deal's.
     moments.Begin();

@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -15,6 +17,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/effects.h"
 #include "support/harness.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's own switch; its header does not come with every compiler package.
+extern "C" void __lsan_disable();
+extern "C" void __lsan_enable();
+#endif
 
 namespace Platform {
 namespace {
@@ -227,6 +235,72 @@ TEST_F(DisplayTest, WithoutASoundDeviceTheGamePlaysOn) {
     Desktop::Window window({});
     window.PlaySound(ASSETS_FOLDER "/sounds/win_game.wav", 1);
     EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre(testing::StartsWith("Playing without sound")));
+}
+
+// A virtual X display on a free number, for as long as it lives. OpenGL under it draws on the processor.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : _pipe(popen("echo $$; exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x720x24 2>/dev/null", "r")) {
+        char line[100];
+        if (_pipe && std::fgets(line, sizeof line, _pipe)) _process = std::stoi(line);
+        // Written once the display takes clients.
+        if (_process && std::fgets(line, sizeof line, _pipe)) name = fmt::format(":{}", std::stoi(line));
+    }
+    ~VirtualDisplay() {
+        if (_process) kill(_process, SIGTERM);
+        if (_pipe) pclose(_pipe);
+    }
+
+    std::string name;  // empty when it could not start
+
+private:
+    std::FILE* _pipe;
+    pid_t _process = 0;
+};
+
+// OpenGL's libraries and the session bus's keep what they take while it lives, for the rest of the process: the leak
+// checker is not to count that.
+struct OutsideLeaks {
+    OutsideLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~OutsideLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+};
+
+TEST_F(DisplayTest, WhereOpenGlDrawsOnTheProcessorTheSoftwareRendererPaintsUnlessTold) {
+    if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name.empty());
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("DISPLAY", display.name.c_str(), true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+
+    struct Case {
+        const char* renderDriver;
+        const char* painting;
+    };
+    for (const auto& [renderDriver, painting] :
+         {Case{nullptr, "Painting with SDL's software renderer, where OpenGL is "},
+          Case{"", "Painting with SDL's software renderer, where OpenGL is "},
+          Case{"opengl", "Painting with SDL's opengl renderer, where OpenGL is "},
+          Case{"software", "Painting with SDL's software renderer"}}) {
+        renderDriver ? setenv("SDL_RENDER_DRIVER", renderDriver, true) : unsetenv("SDL_RENDER_DRIVER");
+        {
+            const OutsideLeaks unchecked;
+            Desktop::Window({});  // opened and closed
+        }
+        EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre(testing::StartsWith(painting)))
+            << (renderDriver ? renderDriver : "no SDL_RENDER_DRIVER");
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

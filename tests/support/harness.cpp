@@ -18,7 +18,12 @@ namespace {
 using namespace Platform;
 
 Desktop::WindowOptions WithoutDevices() {
-    setenv("SDL_VIDEODRIVER", "dummy", true);
+    if (const char* display = std::getenv("SOLITAIRE_BENCH_DISPLAY")) {
+        setenv("DISPLAY", display, true);
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", true);
     return {.title = "Test", .size = {540, 960}};
 }

@@ -1,5 +1,7 @@
 // A test's seat in front of the whole program: the real window and frame loop on a driver that needs no display, a
 // clock that moves a sixtieth of a second a frame, and a mouse. Points are screen pixels from the bottom left corner.
+// Where SOLITAIRE_BENCH_DISPLAY names an X display, the window opens there instead, for the benchmarks that measure a
+// real window.
 #pragma once
 
 #include <functional>

@@ -1,11 +1,13 @@
 #include "platform/desktop/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
@@ -88,10 +90,66 @@ SDL_Window* Open(const WindowOptions& options) {
                    "open a window");
 }
 
-// Without a screen to wait for, SDL would make up a refresh rate and sleep.
+// What OpenGL names itself on the renderer's context, or nothing where the renderer does not draw through it.
+std::string OpenGlRenderer(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl") ||
+        !SDL_GL_GetCurrentContext()) {
+        return "";
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// OpenGL on the processor, where no graphics card serves it.
+bool IsRasteriser(std::string_view openGlRenderer) {
+    constexpr std::string_view kRasterisers[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer",
+                                                 "SwiftShader"};
+    return std::ranges::any_of(kRasterisers,
+                               [&](std::string_view name) { return openGlRenderer.find(name) != std::string::npos; });
+}
+
+// Once, for whoever reads the log of a slow machine.
+SDL_Renderer* Announced(SDL_Renderer& renderer, const std::string& openGl) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    Log::Info("Painting with SDL's {} renderer{}", info.name, openGl.empty() ? "" : ", where OpenGL is " + openGl);
+    return &renderer;
+}
+
+int SoftwareDriver() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+    }
+    return -1;
+}
+
+// SDL's choice, unless OpenGL would draw on the processor: it would paint the whole window for every frame, where
+// SDL's software renderer, on the window's own framebuffer, keeps what it painted, so that only what changed is painted
+// again. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose where they are set.
 SDL_Renderer* RendererFor(SDL_Window& window) {
-    const bool hasScreen = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy";
-    return Checked(SDL_CreateRenderer(&window, -1, hasScreen ? SDL_RENDERER_PRESENTVSYNC : 0), "draw in the window");
+    // Without a screen to wait for, SDL would make up a refresh rate and sleep.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
+        return Checked(SDL_CreateRenderer(&window, -1, 0), "draw in the window");
+    }
+    SDL_Renderer* chosen = Checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
+    const std::string openGl = OpenGlRenderer(*chosen);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((driver && *driver) || !IsRasteriser(openGl)) return Announced(*chosen, openGl);
+
+    SDL_DestroyRenderer(chosen);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // It has no screen to wait for either: the loop keeps the pace.
+    if (SDL_Renderer* software = SDL_CreateRenderer(&window, SoftwareDriver(), 0)) {
+        return Announced(*software, openGl);
+    }
+    Log::Warning("Can not paint with the software renderer: {}", SDL_GetError());
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    chosen = Checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
+    return Announced(*chosen, openGl);
 }
 
 }  // namespace
