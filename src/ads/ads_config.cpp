@@ -1,6 +1,10 @@
 #include "ads/ads_config.h"
 
+#include "shell/config/config_record.h"
+
 namespace GameCore {
+
+using namespace Solitaire::Configured;
 
 void InterstitialPlacement::MapFields(JsonNode& json) {
     json.Field("id", id);
@@ -12,13 +16,14 @@ void RewardedVideoPlacement::MapFields(JsonNode& json) {
     json.Field("id", id);
     json.Field("enable", enable);
     json.Field("rewardId", rewardId);
-    json.Field("rewardQuantity", rewardQuantity);
+    json.Field("rewardQuantity", rewardQuantity, 0.f, static_cast<float>(kMostCount));
 }
 
 void AdsConfig::MapFields(JsonNode& json) {
     json.Field("enable", enable);
-    json.Field("delayLoadAdTime", delayLoadAdTime);
-    json.Field("retryIntervals", retryIntervals);
+    json.Field("delayLoadAdTime", delayLoadAdTime, 0.f, static_cast<float>(kMostSeconds));
+    const auto isWait = [](float seconds) { return seconds >= 0 && seconds <= kMostSeconds; };
+    json.Field("retryIntervals", retryIntervals, isWait, "a number of seconds from 0 to a year");
     json.Field("adsAdapters", adsAdapters);
     json.Field("interstitialGlobalConditions", interstitialGlobalConditions);
     json.Field("interstitialPlacements", interstitialPlacements);

@@ -7,11 +7,13 @@
 
 #include "ads/date_time_ext.h"
 #include "platform/core/preferences.h"
+#include "shell/config/config_record.h"
 
 namespace GameCore {
 namespace {
 
 using DateTimeExt::WholeSinceEpoch;
+using namespace Solitaire::Configured;
 using std::chrono::days, std::chrono::hours, std::chrono::minutes;
 
 constexpr const char* kLastShownDate = "Ads_LastShownDate";
@@ -71,7 +73,7 @@ std::string CappingCondition::Info() {
 
 void CappingCondition::MapFields(JsonNode& json) {
     ICondition::MapFields(json);
-    json.Field("maxAdsPerDay", maxAdsPerDay);
+    json.Field("maxAdsPerDay", maxAdsPerDay, 0, kMostCount);
 }
 
 void PacingCondition::Init(const InitData& data) {
@@ -91,7 +93,7 @@ std::string PacingCondition::Info() {
 
 void PacingCondition::MapFields(JsonNode& json) {
     ICondition::MapFields(json);
-    json.Field("minutesPerAd", minutesPerAd);
+    json.Field("minutesPerAd", minutesPerAd, 0, kMostMinutes);
 }
 
 void FTUECondition::Init(const InitData& /*data*/) {
@@ -112,7 +114,7 @@ std::string FTUECondition::Info() {
 
 void FTUECondition::MapFields(JsonNode& json) {
     ICondition::MapFields(json);
-    json.Field("preventInHours", preventInHours);
+    json.Field("preventInHours", preventInHours, 0, kMostHours);
 }
 
 void PlacementCondition::Init(const InitData& data) {
@@ -139,7 +141,7 @@ std::string PlacementCondition::Info() {
 
 void PlacementCondition::MapFields(JsonNode& json) {
     ICondition::MapFields(json);
-    json.Field("hitCount", hitCount);
+    json.Field("hitCount", hitCount, 0, kMostCount);
 }
 
 void SessionTimeCondition::Init(const InitData& /*data*/) {
@@ -157,7 +159,7 @@ std::string SessionTimeCondition::Info() {
 
 void SessionTimeCondition::MapFields(JsonNode& json) {
     ICondition::MapFields(json);
-    json.Field("preventMinutes", preventMinutes);
+    json.Field("preventMinutes", preventMinutes, 0, kMostMinutes);
 }
 
 }  // namespace GameCore

@@ -10,9 +10,10 @@ std::string JsonDataSerializer::SerializeList(const DataList& listData) const {
     return ToJson(listData, _settings);
 }
 
-std::shared_ptr<Data> JsonDataSerializer::Deserialize(std::string_view serializedString) const {
+std::shared_ptr<Data> JsonDataSerializer::Deserialize(std::string_view serializedString,
+                                                      const UnreadValue& onUnreadValue) const {
     std::shared_ptr<Data> data;
-    JsonNode::Read(serializedString, _settings, [&](JsonNode& root) {
+    JsonNode::Read(serializedString, Forgiving(onUnreadValue), [&](JsonNode& root) {
         if (root.NamesType()) root.Value(data);
     });
     return data;
@@ -26,10 +27,17 @@ std::shared_ptr<Data> JsonDataSerializer::Deserialize(std::string_view serialize
     return data;
 }
 
-DataList JsonDataSerializer::DeserializeList(std::string_view serializedString) const {
+DataList JsonDataSerializer::DeserializeList(std::string_view serializedString,
+                                             const UnreadValue& onUnreadValue) const {
     DataList list;
-    FromJson(serializedString, list, _settings);
+    FromJson(serializedString, list, Forgiving(onUnreadValue));
     return list;
+}
+
+JsonSettings JsonDataSerializer::Forgiving(const UnreadValue& onUnreadValue) const {
+    JsonSettings settings = _settings;
+    settings.onUnreadValue = onUnreadValue;
+    return settings;
 }
 
 }  // namespace GameCore

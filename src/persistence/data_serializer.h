@@ -31,13 +31,16 @@ public:
     virtual std::string Serialize(Data& data) const = 0;
     virtual std::string SerializeList(const DataList& listData) const = 0;
 
-    // The text says which class it is.
-    virtual std::shared_ptr<Data> Deserialize(std::string_view serializedString) const = 0;
+    // The text says which class it is. A value that does not read is told to `onUnreadValue`, and the record keeps
+    // what it had there, or leaves out the list's entry (see JsonSettings).
+    virtual std::shared_ptr<Data> Deserialize(std::string_view serializedString,
+                                              const UnreadValue& onUnreadValue) const = 0;
 
     // The text may still name a subclass.
     virtual std::shared_ptr<Data> Deserialize(std::string_view serializedString, const DataClass& type) const = 0;
 
-    virtual DataList DeserializeList(std::string_view serializedString) const = 0;
+    // The same for a list of records.
+    virtual DataList DeserializeList(std::string_view serializedString, const UnreadValue& onUnreadValue) const = 0;
 };
 
 // A record is a JSON object whose first member, "$type", is its class's full name.
@@ -48,11 +51,14 @@ public:
 
     std::string Serialize(Data& data) const override;
     std::string SerializeList(const DataList& listData) const override;
-    std::shared_ptr<Data> Deserialize(std::string_view serializedString) const override;
+    std::shared_ptr<Data> Deserialize(std::string_view serializedString,
+                                      const UnreadValue& onUnreadValue) const override;
     std::shared_ptr<Data> Deserialize(std::string_view serializedString, const DataClass& type) const override;
-    DataList DeserializeList(std::string_view serializedString) const override;
+    DataList DeserializeList(std::string_view serializedString, const UnreadValue& onUnreadValue) const override;
 
 private:
+    JsonSettings Forgiving(const UnreadValue& onUnreadValue) const;
+
     static inline JsonSettings kDefaultSetting{std::make_shared<SerializationBinder>()};
 
     JsonSettings& _settings = kDefaultSetting;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kSharedFolder = "SharedData";
 constexpr const char* kCommonFile = "Common";
+constexpr const char* kDamagedSuffix = ".damaged";
 
 std::string FullName(const Data& data) {
     return SerializationBinder().BindToName(typeid(data));
@@ -39,27 +40,36 @@ void DataSystem::Load() {
     for (const Files::Path& folder : {FolderPath(DataType::SeparatedShared), FolderPath(DataType::SeparatedProfile)}) {
         WarnOnFailure([&] {
             for (const Files::Path& file : Files::List(folder)) {
-                if (!file.filename().string().starts_with('.')) LoadRecordFile(file);
+                const std::string name = file.filename().string();
+                if (!name.starts_with('.') && !name.ends_with(kDamagedSuffix)) LoadRecordFile(file);
             }
         });
     }
     OnLoaded();
 }
 
+// A record keeps every value that reads. Of a damaged file, a copy is kept before the record is written over it.
 void DataSystem::LoadRecordFile(const Files::Path& filePath) {
     Log::Info("Load File: {}", filePath.string());
+    bool isDamaged = false;
+    const auto onUnreadValue = [&](const std::string& place, const std::string& error) {
+        isDamaged = true;
+        Log::Warning("Ignoring \"{}\" in {}: {}", place, filePath.string(), error);
+    };
     try {
         const std::string text = LoadFromFile(filePath);
         if (filePath.filename() == kCommonFile) {
-            for (const auto& data : DataSerializer().DeserializeList(text)) AddData(data);
-        } else if (const auto data = DataSerializer().Deserialize(text)) {
+            for (const auto& data : DataSerializer().DeserializeList(text, onUnreadValue)) AddData(data);
+        } else if (const auto data = DataSerializer().Deserialize(text, onUnreadValue)) {
             AddData(data);
         } else {
             throw JsonError("expected a record");
         }
     } catch (const std::exception& error) {
+        isDamaged = true;
         Log::Warning("Ignoring {}: {}", filePath.string(), error.what());
     }
+    if (isDamaged) WarnOnFailure([&] { _damagedFiles.try_emplace(filePath, Files::Read(filePath)); });
 }
 
 void DataSystem::SetDefault(std::type_index type, std::string serializedString) {
@@ -145,6 +155,10 @@ std::string DataSystem::LoadCustomFile(const Data& data, const std::string& file
 void DataSystem::SaveToFile(const std::string& content, const Files::Path& folderPath, const std::string& fileName) {
     const Files::Path file = folderPath / fileName;
     try {
+        if (const auto damaged = _damagedFiles.find(file); damaged != _damagedFiles.end()) {
+            Files::Write(folderPath / (fileName + kDamagedSuffix), damaged->second);
+            _damagedFiles.erase(damaged);
+        }
         if (DataCrypto()) {
             Files::Write(file, DataCrypto()->Encrypt(content));
         } else {

@@ -1,5 +1,7 @@
 // Keeps the one object of each record class. All record files are read once, at start-up; a record without a file is
-// made when it is first asked for. A file that cannot be read or written costs a warning, never the run.
+// made when it is first asked for. A file that cannot be read or written costs a warning, never the run. A record
+// keeps every value of its file that reads, and a value that does not keeps its default; before a damaged file is
+// first written over, it is copied beside itself as "<name>.damaged", which is never read.
 // Main thread only.
 #pragma once
 
@@ -86,6 +88,7 @@ private:
     std::map<std::type_index, std::string> _defaultSerializedString;
     std::map<std::type_index, std::shared_ptr<Data>> _dataMap;
     std::map<DataType, DataList> _groupData;
+    std::map<Files::Path, std::string> _damagedFiles;  // as they were read, until a save writes over them
 };
 
 }  // namespace GameCore

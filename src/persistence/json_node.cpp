@@ -60,16 +60,46 @@ void JsonNode::Read(std::string_view text, const JsonSettings& settings, const V
     root(node);
 }
 
-void JsonNode::Member(std::string_view name, const Visitor& visit) {
+bool JsonNode::Member(std::string_view name, const Visitor& visit) {
     const std::string key(name);
-    if (_isReading && !_json.contains(key)) return;
+    if (_isReading && !_json.contains(key)) return true;
 
-    JsonNode member(_json[key], _settings, _isReading);
+    JsonNode member(_json[key], _settings, _isReading, this, name);
     try {
         visit(member);
+        return true;
     } catch (const JsonError& error) {
+        if (Forgive(member, error)) return false;
         throw JsonError(fmt::format("\"{}\": {}", name, error.what()));
     }
+}
+
+bool JsonNode::Entry(size_t index, const Visitor& visit) {
+    JsonNode entry = Element(index);
+    try {
+        visit(entry);
+        return true;
+    } catch (const JsonError& error) {
+        if (Forgive(entry, error)) return false;
+        throw;
+    }
+}
+
+void JsonNode::Check(bool holds, std::string_view expected) const {
+    if (_isReading && !holds) throw JsonError(fmt::format("expected {}, not {}", expected, Platform::PrintJson(_json)));
+}
+
+bool JsonNode::Forgive(const JsonNode& place, const JsonError& error) const {
+    if (!IsForgiving()) return false;
+    _settings.onUnreadValue(place.Place(), error.what());
+    return true;
+}
+
+std::string JsonNode::Place() const {
+    if (!_parent) return "";
+    std::string place = _parent->Place();
+    if (_index != kNoIndex) return fmt::format("{}[{}]", place, _index);
+    return place.empty() ? std::string(_name) : fmt::format("{}.{}", place, _name);
 }
 
 void JsonNode::Value(bool& value) {
@@ -174,7 +204,7 @@ size_t JsonNode::BeginArray(size_t sizeToWrite) {
 }
 
 JsonNode JsonNode::Element(size_t index) {
-    return {_json[index], _settings, _isReading};
+    return {_json[index], _settings, _isReading, this, {}, index};
 }
 
 const Type* JsonNode::NamedType(std::type_index declared) const {

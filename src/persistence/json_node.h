@@ -6,16 +6,20 @@
 //     }
 //
 // Reading keeps the value of a member that the text lacks and ignores members that the class lacks. A value of the
-// wrong kind or out of range throws a JsonError that says where it is. An object behind a pointer carries a "$type"
-// when its class is not the pointer's, and that can only name a registered class of the pointer's kind.
+// wrong kind or out of range throws a JsonError that says where it is, unless the settings forgive it. An object behind
+// a pointer carries a "$type" when its class is not the pointer's, and that can only name a registered class of the
+// pointer's kind.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "persistence/serialization_binder.h"
@@ -58,17 +62,34 @@ public:
 
     template <class T>
     void Field(std::string_view name, T& value) {
-        Member(name, [&](JsonNode& member) { member.Value(value); });
+        Keep(name, value, [&](JsonNode& member) { member.Value(value); });
     }
 
     // The only way to map an enumeration, so that none can be read with a value it does not have.
     template <class T>
     void Field(std::string_view name, T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
-        Member(name, [&](JsonNode& member) { member.Ranged(value, lowest, highest); });
+        Keep(name, value, [&](JsonNode& member) { member.Ranged(value, lowest, highest); });
     }
 
-    // For a member with a form of its own.
-    void Member(std::string_view name, const Visitor& visit);
+    // For a member that may hold only some of its type's values: one that `holds` refuses is read as out of range.
+    template <class T, std::predicate<const T&> Holds>
+    void Field(std::string_view name, T& value, Holds holds, std::string_view expected) {
+        Keep(name, value, [&](JsonNode& member) {
+            member.Value(value);
+            member.Check(holds(std::as_const(value)), expected);
+        });
+    }
+
+    // The same for each entry of a list.
+    template <class T, std::predicate<const T&> Holds>
+    void Field(std::string_view name, std::vector<T>& list, Holds holds, std::string_view expected) {
+        Keep(name, list, [&](JsonNode& member) {
+            member.List(list, [&](JsonNode& entry, const T& value) { entry.Check(holds(value), expected); });
+        });
+    }
+
+    // For a member with a form of its own. False when the settings forgave a value in it that did not read.
+    bool Member(std::string_view name, const Visitor& visit);
 
     void Value(bool& value);
     void Value(int& value);
@@ -90,9 +111,7 @@ public:
 
     template <class T>
     void Value(std::vector<T>& list) {  // null reads as empty
-        const size_t size = BeginArray(list.size());
-        if (_isReading) list = std::vector<T>(size);
-        for (size_t i = 0; i < size; ++i) Element(i).Value(list[i]);
+        List(list, [](JsonNode&, const T&) {});
     }
 
     template <class T, size_t kSize>
@@ -122,8 +141,52 @@ public:
     std::vector<std::string> MemberNames() const;
 
 private:
-    JsonNode(Platform::Json& json, const JsonSettings& settings, bool isReading)
-        : _json(json), _settings(settings), _isReading(isReading) {}
+    static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+
+    JsonNode(Platform::Json& json, const JsonSettings& settings, bool isReading, const JsonNode* parent = nullptr,
+             std::string_view name = {}, size_t index = kNoIndex)
+        : _json(json), _settings(settings), _isReading(isReading), _parent(parent), _name(name), _index(index) {}
+
+    bool IsForgiving() const { return _isReading && _settings.onUnreadValue; }
+
+    // A member that does not read, when that is forgiven, keeps the value it had before, which may have been half
+    // filled in the meantime.
+    template <class T>
+    void Keep(std::string_view name, T& value, const Visitor& visit) {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            if (IsForgiving()) {
+                T kept = value;
+                if (!Member(name, visit)) value = std::move(kept);
+                return;
+            }
+        }
+        Member(name, visit);
+    }
+
+    template <class T, class CheckEntry>
+    void List(std::vector<T>& list, const CheckEntry& check) {
+        const size_t size = BeginArray(list.size());
+        if (!_isReading) {
+            for (size_t i = 0; i < size; ++i) Element(i).Value(list[i]);
+            return;
+        }
+        list = std::vector<T>(size);
+        std::vector<size_t> unread;
+        for (size_t i = 0; i < size; ++i) {
+            const bool isRead = Entry(i, [&](JsonNode& entry) {
+                entry.Value(list[i]);
+                check(entry, std::as_const(list[i]));
+            });
+            if (!isRead) unread.push_back(i);
+        }
+        for (auto i = unread.rbegin(); i != unread.rend(); ++i) list.erase(list.begin() + static_cast<ptrdiff_t>(*i));
+    }
+
+    // False when the settings forgave an entry that did not read.
+    bool Entry(size_t index, const Visitor& visit);
+    void Check(bool holds, std::string_view expected) const;
+    bool Forgive(const JsonNode& place, const JsonError& error) const;
+    std::string Place() const;
 
     template <class T>
     void Ranged(T& value, T lowest, T highest) {
@@ -145,6 +208,9 @@ private:
     Platform::Json& _json;
     const JsonSettings& _settings;
     bool _isReading;
+    const JsonNode* _parent;  // for the place of a value that does not read
+    std::string_view _name;
+    size_t _index;
 };
 
 template <class T>

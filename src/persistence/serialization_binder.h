@@ -1,6 +1,7 @@
 // How the name in a "$type" member and a class find each other.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,9 +33,16 @@ public:
     std::vector<const TypeModule*> additionalAssemblies;
 };
 
+// Told of a value that could not be read, by its place in the text ("oneSuit.bestTime", "records[3]"), and why.
+using UnreadValue = std::function<void(const std::string& place, const std::string& error)>;
+
 struct JsonSettings {
     // Without one, "$type" is neither written nor heeded.
     std::shared_ptr<const SerializationBinder> binder;
+
+    // With it, reading forgives what it can: a member that does not read keeps the value it had, and a list leaves
+    // out an entry that does not read. Each is told here, and the rest is read. Without it, the first one throws.
+    UnreadValue onUnreadValue;
 };
 
 }  // namespace GameCore

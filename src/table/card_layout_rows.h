@@ -20,6 +20,13 @@ inline constexpr float kInsetPixelsPerUnit = 100;
 // "resolutions.json", is shared rather than read a second time. No name, no preset.
 void MapPreset(GameCore::JsonNode& json, std::shared_ptr<const ResolutionPreset>& preset);
 
+// Reads the file's rows. A layout can not be made without one, so a file that has none is damaged.
+template <class Row>
+void MapRows(GameCore::JsonNode& json, std::vector<Row>& rows) {
+    json.Field("cardLayoutInfos", rows);
+    if (json.IsReading() && rows.empty()) throw GameCore::JsonError("\"cardLayoutInfos\" holds no row");
+}
+
 // The row named after the preset's best match for the screen; the first row when no row has that name or there is no
 // preset; none without rows.
 template <class Row>

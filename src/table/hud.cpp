@@ -97,16 +97,13 @@ Hud BuildHud(BaseUIController& controller) {
     const TopBar topBar = BuildTopBar(controller, canvas);
 
     auto& themes = TemplateOf<ThemeDialog>("Theme sheet").Instantiate(&root);
-    auto& themesFit = themes.Owner().Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::Unconstrained);
-    UniElement* themesMark = Mark(themes.Owner(), &UniElement::cacheRectTransform);
-    themesMark->cacheContentSizeFitter = true;
-    canvas.Record({themesMark}, [&](const ResolutionInfo& resolution) {
-        // A wide sheet has each tab's themes in one row, which fits any window, and is as tall as the page in view. A
-        // narrow one gives way in a low window.
+    // As tall as the page in view. A wide sheet has each tab's themes in one row, which fits any window; a narrow one
+    // stops at a height that gives way in a low window, and its page scrolls beyond it.
+    themes.Owner().Add<UI::ContentSizeFitter>(UI::FitMode::Unconstrained, UI::FitMode::PreferredSize);
+    canvas.Record({Mark(themes.Owner(), &UniElement::cacheRectTransform)}, [&](const ResolutionInfo& resolution) {
         const glm::vec2 size = resolution.designCanvasSize;
         const bool isWide = size.x > 800;
         RectOf(themes.Owner()).Dock(0, 0).anchorMax.y = isWide ? 0 : 440 / size.y;
-        themesFit.verticalFit = isWide ? UI::FitMode::PreferredSize : UI::FitMode::Unconstrained;
     });
     auto& settings = TemplateOf<SettingDialog>("Settings sheet").Instantiate(&root);
     controller.Connect(topBar.rect, bottomBar.Add<BottomControlBar>(RectOf(bottomBar)), themes, settings);

@@ -10,6 +10,7 @@
 #include "cardgame/pipeline/undo_action.h"
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/base_ui_controller.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "shell/prompts/standard_dialog.h"
 
@@ -20,6 +21,8 @@ void TableGameController::OnDestroy() {
 }
 
 void TableGameController::OnPause(bool isPaused) {
+    // A second that was under way when the game paused is not counted: the clock starts again when the game goes on.
+    _clockedGame = nullptr;
     if (!isPaused || !_isGameSetUp) return;
     // The same request as at the end of a turn, to the same file.
     for (const RequestPtr& request : _hub->EndTurnRequests()) {
@@ -213,18 +216,27 @@ void TableGameController::OnNewGameRequest(const NewGameRequestSignal& signal) {
 
 // --- The clock
 
+// A second counts once it has been played, the first after a start, a deal or a resume too, so that neither a start
+// nor a pause adds one that nobody played. Each second follows on from the one before, however late the frame that
+// counts it.
 Routine TableGameController::GameClock() {
-    const Platform::WaitForSeconds second(1);
-    const Platform::WaitForEndOfAnyFrame endOfFrame;  // the game starts playing only within a frame
+    // Before the frame is drawn, so that it shows the second it counts; a game that starts playing later in a frame
+    // starts its clock in the next.
+    const Platform::WaitForAnyFrame nextFrame;
     while (true) {
         CardGameData& data = Data();
-        if (data.GameState == GameState::Playing) {
+        if (data.GameState != GameState::Playing) {
+            _clockedGame = nullptr;
+        } else if (_clockedGame != &data) {
+            _clockedGame = &data;
+            _secondPlayedAt = Clock::Time() + 1;
+        } else if (Clock::Time() >= _secondPlayedAt) {
             data.time = std::min(data.time + 1, CardGameData::kLargestCount);
             _hub->AddEvent(UpdateTimeEvent(data.time));
-            co_await second;
-        } else {
-            co_await endOfFrame;
+            _secondPlayedAt += 1;
         }
+        if (_clockedGame) Clock::WakeBy(_secondPlayedAt);
+        co_await nextFrame;
     }
 }
 

@@ -114,6 +114,11 @@ private:
     const CommonUserData* _commonUserData = &Record<CommonUserData>();
     Handle<WinSequence> _winSequence;
     bool _isGameSetUp = false;
+
+    // The game whose second is under way, none while no second is, and the frame time by which it will have been
+    // played.
+    const CardGameData* _clockedGame = nullptr;
+    double _secondPlayedAt = 0;
 };
 
 }  // namespace Solitaire

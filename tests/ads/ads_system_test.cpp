@@ -37,6 +37,13 @@ TEST_F(AdsSystemTest, ATextThatCannotBeReadIsLoggedAndLeavesAdsOff) {
         AdsText{.global = R"({"enable": true})"},
         AdsText{.global = R"({"$type": "GameCore.MoonCondition"})"},
         AdsText{.newGame = Adapter("B")},
+        // Times and counts below zero, or longer than a year.
+        AdsText{.delay = 1e30},
+        AdsText{.delay = -1},
+        AdsText{.retries = "10, 4e7"},
+        AdsText{.global = Condition("Pacing", "minutesPerAd", -10)},
+        AdsText{.global = Condition("FTUE", "preventInHours", 10'000'000)},
+        AdsText{.newGame = Condition("Placement", "hitCount", -1)},
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text.value_or("no text"));

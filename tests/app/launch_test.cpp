@@ -1,4 +1,9 @@
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "app/program_run.h"
+#include "platform/core/json.h"
 
 namespace {
 
@@ -102,6 +107,72 @@ TEST_F(LaunchTest, ADamagedCopyOfTheAssetsPlaysOnWithoutWhatItCanSpareAndOtherwi
             } else {
                 EXPECT_THAT(run.Wait(), FieldsAre(Ne(0), ElementsAre(HasSubstr(complaint))));
             }
+        }
+    }
+}
+
+// Damage that each start once left on the felt for good, or ended with a line that named no file. A start plays on or
+// ends at once, and says which file is at fault in a warning or in the line it ends with.
+TEST_F(LaunchTest, ADamagedFileIsNamedAndTheStartPlaysOnOrEndsAtOnce) {
+    using Damage = std::function<std::string(std::string)>;
+    const auto edit = [](const std::function<void(Platform::Json&)>& change) -> Damage {
+        return [=](const std::string& text) {
+            Platform::Json json = Platform::ParseJson(text);
+            change(json);
+            return Platform::PrintJson(json);
+        };
+    };
+    const Damage firstHalf = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+    const Damage noise = [](const std::string&) { return std::string("\x8f\x13<\xe2\x9a\x7fZ\x01q\xc4", 10); };
+    const Damage noRows = edit([](Platform::Json& json) { json["cardLayoutInfos"] = Platform::Json::array(); });
+    struct Case {
+        const char* program;
+        bool firstRun;  // Spider's: no number of suits chosen yet, so its first question is asked at once
+        const char* file;
+        Damage damage;
+        bool playsOn;
+    };
+    const Case cases[] = {
+        {SPIDER, false, "spider_layout.json", noRows, false},
+        {FREECELL, false, "freecell_layout.json", noRows, false},
+        {SPIDER, false, "themes.json", edit([](auto& json) { json["cardFronts"][0]["bigSuits"][0].erase("sprite"); }),
+         false},
+        {FREECELL, false, "themes.json", edit([](auto& json) { json["cardFronts"][0]["bigSuits"][0].erase("sprite"); }),
+         false},
+        {FREECELL, false, "themes.json", [](const std::string&) { return std::string("{}"); }, false},
+        {SPIDER, true, "art/icons/help.svg", nullptr, false},
+        {SPIDER, true, "art/icons/help.svg", noise, false},
+        {FREECELL, false, "slices.json", [](const std::string& text) { return text.substr(0, 23); }, false},
+        {SPIDER, false, "slices.json", edit([](auto& json) { json["ui/panel"][0] = "16"; }), false},
+        {SPIDER, true, "deals/tutorial.json", firstHalf, false},
+        {FREECELL, false, "art/cards/fronts/shared/front.svg", firstHalf, false},
+        {SPIDER, false, "art/cards/fronts/shared/front.svg", firstHalf, false},
+        // What the game can do without costs a warning.
+        {SPIDER, false, "deals/1.json", firstHalf, true},
+        {FREECELL, false, "art/badges/gold.svg", firstHalf, true},
+    };
+    for (const auto& [program, firstRun, file, damage, playsOn] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} damaged{}", program, file, firstRun ? ", at its first start" : ""));
+        std::filesystem::remove_all(folder / "assets");
+        std::filesystem::copy(ASSETS_FOLDER, folder / "assets", std::filesystem::copy_options::recursive);
+        const Files::Path damaged = folder / "assets" / file;
+        damage ? Files::Write(damaged, damage(Files::Read(damaged))) : Files::Delete(damaged);
+        std::filesystem::remove_all(folder / "data");
+        PrepareTableFolder(folder / "data", firstRun ? "" : program);
+
+        ProgramRun run = Start("--assets assets", program);
+        const std::string name = Files::Path(file).filename().string();
+        if (playsOn) {
+            EXPECT_TRUE(run.WaitFor(name));
+            EXPECT_TRUE(Value(run.Output(), Contains(HasSubstr(kTableIsUp))) || run.WaitFor(kTableIsUp));
+            const auto [exitCode, log] = run.Stop();
+            EXPECT_EQ(exitCode, 0);
+            EXPECT_THAT(log, Contains(AllOf(ContainsRegex("^(warning|exception): "), HasSubstr(name))));
+        } else {
+            // Not stopped by the time limit that watches it.
+            const auto [exitCode, log] = run.Wait();
+            EXPECT_EQ(exitCode, EXIT_FAILURE);
+            EXPECT_THAT(log, Contains(AllOf(ContainsRegex("^(error|exception): "), HasSubstr(name))));
         }
     }
 }

@@ -49,25 +49,32 @@ TEST_P(QuitTest, AQuitSavesTheClockOfTheGameInPlay) {
 
     ProgramRun second = Start();
     ASSERT_TRUE(second.WaitFor(kTableIsUp));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const auto [exitCode, log] = second.Stop(GetParam().signal);
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(log, Each(AnyOf(HasSubstr(kTableIsUp), Not(ContainsRegex("^(warning|error|exception)")))));
 
-    // A game in play counts its first second at once.
+    // A second counts once it has been played, and no more were played than were waited.
     game = Saved();
     EXPECT_GT(game["time"].get<int>(), 0);
+    EXPECT_LE(game["time"].get<int>(), 2);
     EXPECT_EQ(game["GameState"], 2);
     EXPECT_EQ(game["Version"], version);
 }
 
+// SIGHUP is what a terminal sends as it closes.
 INSTANTIATE_TEST_SUITE_P(, QuitTest,
                          Values(Quit{SPIDER, "SpiderSave.data", SIGTERM}, Quit{SPIDER, "SpiderSave.data", SIGINT},
-                                Quit{FREECELL, "FreeCellSave.data", SIGTERM},
-                                Quit{FREECELL, "FreeCellSave.data", SIGINT}),
+                                Quit{SPIDER, "SpiderSave.data", SIGHUP}, Quit{FREECELL, "FreeCellSave.data", SIGTERM},
+                                Quit{FREECELL, "FreeCellSave.data", SIGINT},
+                                Quit{FREECELL, "FreeCellSave.data", SIGHUP}),
                          [](const auto& info) {
-                             return fmt::format("{}{}", info.index < 2 ? "Spider" : "FreeCell",
-                                                info.param.signal == SIGTERM ? "ByTerm" : "ByInterrupt");
+                             const int signal = info.param.signal;
+                             return fmt::format("{}{}",
+                                                info.param.program == std::string(SPIDER) ? "Spider" : "FreeCell",
+                                                signal == SIGTERM  ? "ByTerm"
+                                                : signal == SIGINT ? "ByInterrupt"
+                                                                   : "ByHangUp");
                          });
 
 }  // namespace

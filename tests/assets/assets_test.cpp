@@ -53,6 +53,14 @@ TEST(ArtTest, EveryPictureDrawsSomething) {
     }
 }
 
+TEST(ArtTest, EveryPictureIsAWholeDrawing) {
+    Application::SetAssetsPath(kAssets);
+    for (const fs::path& file : FilesUnder(kAssets / "art")) {
+        const fs::path name = fs::relative(file, kAssets / "art").replace_extension();
+        EXPECT_NO_THROW(Platform::Sprite::Load(name.string())) << file;
+    }
+}
+
 TEST(ArtTest, EverySpriteThatAListNamesExists) {
     std::vector<std::string> sprites = List("badges.json").at("sprites");
     const json slices = List("slices.json"), themes = List("themes.json").flatten();

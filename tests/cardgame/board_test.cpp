@@ -213,7 +213,7 @@ TEST_F(ScreenWatcherTest, AChangeIsReportedOnceTheSizeAgreesWithTheDevice) {
     }
 }
 
-TEST(BackKeyTest, OnlyTheLowestLivingPriorityHearsIt) {
+TEST(BackKeyTest, OnlyTheLowestLivingPriorityHearsItAndOfEqualsTheLastBound) {
     Testing::Lines heard;
     const Callback<> sheet = [&] { heard.push_back("sheet"); };
     BackKeySignalBus::Fire();
@@ -227,7 +227,15 @@ TEST(BackKeyTest, OnlyTheLowestLivingPriorityHearsIt) {
     BackKeySignalBus::Fire();
     BackKeySignalBus::Unbind(sheet);
     BackKeySignalBus::Fire();
-    EXPECT_THAT(heard, ElementsAre("sheet", "game"));
+
+    // A dialog opened over another lies in front of it.
+    const Callback<> front = [&] { heard.push_back("front"); };
+    BackKeySignalBus::Bind([&] { heard.push_back("behind"); }, -2);
+    BackKeySignalBus::Bind(front, -2);
+    BackKeySignalBus::Fire();
+    BackKeySignalBus::Unbind(front);
+    BackKeySignalBus::Fire();
+    EXPECT_THAT(heard, ElementsAre("sheet", "game", "front", "behind"));
 }
 
 using ThemeTest = Testing::Sandbox;

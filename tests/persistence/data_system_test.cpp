@@ -132,6 +132,58 @@ TEST_F(DataSystemTest, ADamagedFileCostsAWarningAndOnlyItsOwnRecord) {
     }
 }
 
+TEST_F(DataSystemTest, ARecordKeepsWhatReadsAndItsDamagedFileIsKeptOnceBesideIt) {
+    const std::string rating = R"({"$type":"Game.Rating","value":"7","Version":5})";
+    const std::string common =
+        R"([{"$type":"Game.Settings","value":1},{"$type":"Game.Unknown"},{"$type":"Game.Volume","value":true}])";
+    Files::Write(folder / "SharedData/Game.Rating", rating);
+    Files::Write(folder / "SharedData/Common", common);
+    Restart();
+    EXPECT_THAT(TakeWarnings(),
+                UnorderedElementsAre(AllOf(HasSubstr("SharedData/Game.Rating"), HasSubstr(R"("value")")),
+                                     AllOf(HasSubstr("SharedData/Common"), HasSubstr(R"("[1]")")),
+                                     AllOf(HasSubstr("SharedData/Common"), HasSubstr(R"("[2].value")"))));
+    EXPECT_EQ(std::pair(data->Get<Rating>().value, data->Get<Rating>().Version), std::pair(7, 5));
+    EXPECT_EQ(std::pair(data->Get<Settings>().value, data->Get<Volume>().value), std::pair(1, 7));
+
+    Store<Rating>(2);
+    Store<Volume>(3);
+    EXPECT_EQ(Files::Read(folder / "SharedData/Game.Rating.damaged"), rating);
+    EXPECT_EQ(Files::Read(folder / "SharedData/Common.damaged"), common);
+
+    // Once: the next saves write over a sound file.
+    Files::Delete(folder / "SharedData/Game.Rating.damaged");
+    Store<Rating>(3);
+    EXPECT_FALSE(Files::Exists(folder / "SharedData/Game.Rating.damaged"));
+
+    // A copy is never read as a record.
+    Restart();
+    EXPECT_EQ(std::tuple(data->Get<Rating>().value, data->Get<Settings>().value, data->Get<Volume>().value),
+              std::tuple(3, 1, 3));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(DataSystemTest, AFileThatCanNotBeReadAtAllIsKeptToo) {
+    Files::Write(folder / "DefaultProfile/Game.Progress", R"({"$type":"Game.Progress","val)");
+    Restart();
+    Store<Progress>(1);
+    EXPECT_EQ(Files::Read(folder / "DefaultProfile/Game.Progress.damaged"), R"({"$type":"Game.Progress","val)");
+}
+
+TEST_F(DataSystemTest, AKeptCopyThatCanNotBeWrittenLeavesTheDamagedFileAlone) {
+    Files::Write(folder / "SharedData/Game.Rating", R"({"$type":"Game.Rating","value":"damaged by a long text"})");
+    Restart();
+    TakeWarnings();
+    {
+        const FullDisk fullDisk;
+        Store<Rating>(2);
+    }
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+    EXPECT_THAT(Files::Read(folder / "SharedData/Game.Rating"), HasSubstr("damaged"));
+    Store<Rating>(2);
+    EXPECT_THAT(Files::Read(folder / "SharedData/Game.Rating.damaged"), HasSubstr("damaged"));
+}
+
 TEST_F(DataSystemTest, TheContentDecidesTheClassAndDotFilesAreSkipped) {
     Files::Write(folder / "SharedData/anything", R"({"$type":"Game.Progress","value":1})");
     Files::Write(folder / "DefaultProfile/Common", R"([null,{"$type":"Game.Volume","value":2}])");

@@ -103,6 +103,32 @@ TEST_F(JsonNodeTest, BadTextThrowsAndSaysWhere) {
     }
 }
 
+// A record read from disk keeps whatever of it reads.
+TEST_F(JsonNodeTest, ForgivingSettingsKeepWhatReadsAndTellWhereTheRestWas) {
+    std::vector<std::string> unread;
+    const JsonSettings forgiving{
+        binder, [&](const std::string& place, const std::string& error) { unread.push_back(place + ": " + error); }};
+    Home home;
+    home.corner = {1, 2};
+    FromJson(R"({"rooms":"9","built":5,"share":0.09,"isSold":true,"mood":2,"corner":[7],)"
+             R"("pets":[{"name":5},{"name":"Tom"},{"$type":"Zoo.Dog"},3,null]})",
+             home, forgiving);
+    EXPECT_EQ(std::tuple(home.rooms, home.built, home.share, home.isSold, home.mood, home.corner),
+              std::tuple(3, 5, 1.f, true, Mood::Calm, std::array{1, 2}));
+    ASSERT_THAT(home.pets, SizeIs(3));
+    EXPECT_EQ(home.pets[0]->name, "");
+    EXPECT_EQ(home.pets[1]->name, "Tom");
+    EXPECT_EQ(home.pets[2], nullptr);
+    EXPECT_THAT(unread,
+                ElementsAre(StartsWith("rooms: expected a whole number"), StartsWith("share: expected"),
+                            StartsWith("mood: expected"), "corner: expected 2 entries", "pets[0].name: expected a text",
+                            HasSubstr("pets[2]: \"Zoo.Dog\" is not"), "pets[3]: expected an object"));
+
+    // Only a text that can not be read at all still throws.
+    EXPECT_THROW(FromJson(R"({"rooms":)", home, forgiving), JsonError);
+    EXPECT_THROW(FromJson("[]", home, forgiving), JsonError);
+}
+
 TEST_F(JsonNodeTest, AnAdditionalModuleIsKnownToItsBinderAlone) {
     static const TypeModule kExotic{Type::Of<Ferret, Pet>("Zoo.Ferret")};
     const std::shared_ptr<Pet> ferret = std::make_shared<Ferret>();

@@ -1,13 +1,36 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <mutex>
 #include <set>
 #include <thread>
+
+#include <dlfcn.h>
 
 #include "platform/core/callback.h"
 #include "platform/core/clock.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
 #include "support/sandbox.h"
+
+namespace {
+
+// What was flushed to the disk, by the name that each file or folder had at the time.
+std::mutex syncedLock;
+std::vector<std::filesystem::path>* synced = nullptr;
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+    static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    {
+        const std::scoped_lock lock(syncedLock);
+        std::error_code ignored;
+        if (synced)
+            synced->push_back(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored));
+    }
+    return realFsync(descriptor);
+}
 
 namespace {
 
@@ -71,6 +94,15 @@ TEST_F(ClockTest, FrameTimeSkipsAStallThatRealTimeAndTheCalendarCount) {
     EXPECT_EQ(Clock::UnixSeconds(), kToday + 3600);
 }
 
+// However far off the frame that is asked for, the loop is told a wait that it can keep, and rests meanwhile.
+TEST_F(ClockTest, AFrameAskedForFarAheadIsAReasonToRestNotToHurry) {
+    for (const double seconds : {1e6, 1e10, 1e30, std::numeric_limits<double>::max()}) {
+        Clock::BeginFrame();
+        Clock::WakeBy(Clock::Time() + seconds);
+        EXPECT_GE(Clock::SecondsToWake(), std::min(seconds, 1e6)) << seconds;
+    }
+}
+
 TEST_F(ClockTest, LocalTimeFollowsTheZone) {
     setenv("TZ", "EAST-2", 1);
     tzset();
@@ -102,6 +134,24 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWholeAndNoDraft) {
     }
     EXPECT_EQ(Files::Read(file), "the old content");
     EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
+}
+
+// So that a power cut can not leave the name on a file that has nothing in it.
+TEST_F(FilesTest, AWriteReachesTheDiskBeforeItTakesTheNameAndTheNameAfterIt) {
+    const Files::Path file = std::filesystem::canonical(folder) / "record";
+    Files::Write(file, "the old content");
+    std::vector<std::filesystem::path> flushed;
+    {
+        const std::scoped_lock lock(syncedLock);
+        synced = &flushed;
+    }
+    Files::Write(file, "the new content");
+    {
+        const std::scoped_lock lock(syncedLock);
+        synced = nullptr;
+    }
+    EXPECT_THAT(flushed, ElementsAre(file.parent_path() / ".record.tmp", file.parent_path()));
+    EXPECT_EQ(Files::Read(file), "the new content");
 }
 
 TEST_F(FilesTest, MissingThingsAndFoldersAreNotFiles) {

@@ -54,9 +54,16 @@ TEST_F(LocalGameServerTest, WhatItCannotAnswerIsRefused) {
     for (const auto& [request, status] : cases) EXPECT_EQ(Send(request).responseCode, status) << request.url;
     EXPECT_FALSE(Files::Exists(kFile));
 
-    // A missing file of deals is the server's fault.
+    // A missing file of deals is the server's fault, and so is a damaged one, which it names.
     EXPECT_EQ(Deals("suit=2&num=15").responseCode, 500);
     EXPECT_THAT(TakeExceptions(), SizeIs(1));
+    for (const char* damaged : {R"([{"_id":"10000001"}])", R"([{"_id":40000001,"solveSteps":4}])", "[1]", "[{"}) {
+        Files::Write(folder / "assets/deals/4.json", damaged);
+        server.reset();
+        server.emplace(kFile, kRecords);
+        EXPECT_EQ(Deals("suit=4&num=15").responseCode, 500) << damaged;
+        EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("deals/4.json: "))) << damaged;
+    }
 }
 
 TEST_F(LocalGameServerTest, WonGamesAreNotedAndItsPlaceIsKeptSafe) {

@@ -208,13 +208,15 @@ TEST_F(CanvasTest, AListScrollsByItsButtonsAndByTheWheelAndClipsItsTouches) {
     Tap(glm::vec2(50, 800));
     EXPECT_THAT(trace, ElementsAre("5"));
 
-    // A notch that wakes a window which has rested for seconds carries the list no farther than any other.
+    // A notch that wakes a window which has rested for seconds glides as at sixty frames a second, where its first
+    // frame takes it a tenth of the way, and carries the list no farther than any other.
     TurnWheel(2);
     RunSeconds(1);
     const float before = list.Offset();
     Clock::Advance(5);
     Clock::CountRest(5);
     TurnWheel(-1);
+    EXPECT_LT(list.Offset() - before, 8);
     RunSeconds(1);
     EXPECT_NEAR(list.Offset() - before, 64, 1);
 }

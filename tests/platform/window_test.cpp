@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <thread>
 #include <utility>
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
 #include "framework/runner.h"
 #include "platform/core/clock.h"
@@ -169,6 +171,30 @@ TEST_F(WindowThreadsTest, AStillWindowRestsUntilAnotherThreadHandsItWork) {
     });
     window.Run(world);
     EXPECT_LE(Clock::FrameCount() - before, 3) << "the first, and the one that took the work";
+}
+
+// Its sounds played out, a minimised window keeps no device open, whose thread would wake for every buffer.
+TEST_F(WindowThreadsTest, AMinimisedWindowClosesItsSoundDeviceOnceItsSoundHasPlayedOut) {
+    const auto waitForSoundThread = [](bool isThere) {
+        for (int wait = 0; wait < 500; ++wait) {
+            bool isFound = false;
+            for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+                isFound = isFound || Files::Read(thread.path() / "comm").starts_with("SDLAudio");
+            }
+            if (isFound == isThere) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    window.PlaySound(ASSETS_FOLDER "/sounds/card_drop_1.wav", 1);
+    ASSERT_TRUE(waitForSoundThread(true));
+    PostChange(SDL_WINDOWEVENT_MINIMIZED);
+    const std::jthread player([&] {
+        waitForSoundThread(false);
+        Post({.type = SDL_QUIT});
+    });
+    window.Run(world);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
 TEST_F(WindowThreadsTest, ALargePictureIsSketchedAtOnceAndFinishedAside) {

@@ -164,6 +164,41 @@ TEST_F(WorldTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(trace, AllOf(Contains("sound frame").Times(2), Contains("broken late").Times(2)));
 }
 
+// A scene that can not set itself up in the frame in which it loads is of no use, as a scene whose builder threw; a
+// throw in any later frame is only logged.
+using SceneLoadTest = Sandbox;
+
+TEST_F(SceneLoadTest, WhatASceneThrowsInTheFrameInWhichItLoadsFailsTheRun) {
+    for (const std::string moment : {"create", "enable", "first", "frame", "late"}) {
+        SCOPED_TRACE(moment);
+        Lines trace;
+        World world;
+        world.AddScene("Table", [&] {
+            Probe& table = Object::Create("table").Add<Probe>(trace, "table");
+            table.actAt = moment;
+            table.act = [&] { throw std::runtime_error("no layout at " + moment); };
+        });
+        world.LoadScene("Table");
+        world.RunFrame();
+        EXPECT_THAT(TakeExceptions(), ElementsAre("no layout at " + moment));
+        EXPECT_EQ(world.Failure(), "no layout at " + moment);
+    }
+}
+
+TEST_F(WorldTest, WhatASceneThrowsAfterTheFrameInWhichItLoadedIsOnlyLogged) {
+    world.AddScene("Table", [&] {
+        Probe& table = AddProbe("table");
+        table.actAt = "frame";
+        table.act = [&] {
+            if (std::ranges::count(trace, "table frame") == 2) throw std::runtime_error("a stray picture");
+        };
+    });
+    world.LoadScene("Table");
+    RunFrames(3);
+    EXPECT_THAT(TakeExceptions(), ElementsAre("a stray picture"));
+    EXPECT_FALSE(world.Failure());
+}
+
 TEST(WorldLifeTest, TheEndOfTheWorldDestroysNewestFirst) {
     Lines trace;
     {

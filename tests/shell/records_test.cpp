@@ -157,6 +157,22 @@ TEST_F(RecordsTest, TheShippedRanksWearEveryBadgeInTurnAndCanBeReadOnThePanel) {
     EXPECT_EQ(badges, BadgeList::Load().sprites);
 }
 
+// A time or a count below zero, or a time longer than a year, costs its record, which keeps its defaults: the rate
+// prompt stays off, and a win earns nothing.
+TEST_F(RecordsTest, ATimeOrACountOutOfRangeIsRefusedWithItsRecord) {
+    LoadConfigs({{"rateConfig", R"({"enable": true, "minWinGame": 5, "minTimeToShow": 40000000})"},
+                 {"freecellXPConfig", R"({"randomGameXP": -120})"}});
+    EXPECT_FALSE(Get<RateConfig>().enable);
+    EXPECT_EQ(Get<RateConfig>().minWinGame, 0);
+    EXPECT_EQ(Get<FreeCellXPConfig>().randomGameXP, 0);
+    EXPECT_THAT(TakeWarnings(),
+                IsSupersetOf({HasSubstr("RateConfig: \"minTimeToShow\": expected a whole number from 0 to"),
+                              HasSubstr("FreeCellXPConfig: \"randomGameXP\": expected")}));
+
+    SpiderXPConfig spider;
+    EXPECT_THROW(GameCore::FromJson(R"({"randomGameXPs": {"1": 100, "2": -200}})", spider), GameCore::JsonError);
+}
+
 TEST_F(RecordsTest, OnlyIOSHasAStoreOfItsOwn) {
     LoadConfigs({{"appInfos", R"({"appStoreUrl": "one", "playStoreUrl": "other"})"}});
     EXPECT_EQ(Get<AppInfos>().StoreUrl(), "other");

@@ -194,10 +194,35 @@ public:
         world.SetPaused(false);
 
         ReloadTable();
-        // A game in play counts its first second at once.
-        EXPECT_GE(Data().time, paused);
-        EXPECT_LE(Data().time, paused + 1);
+        EXPECT_EQ(Data().time, paused);
         EXPECT_EQ(Data().Version, version);
+    }
+
+    // A second counts once it has been played, the first after a resume or a start as well: however many short spells
+    // of play there are, the clock adds none that nobody played.
+    void ExpectTheClockCountsOnlyPlayedSeconds(const char* saveFileName) {
+        const auto timeAfter = [&](double seconds) {
+            RunSeconds(seconds);
+            return Data().time;
+        };
+        Game().OnHintClicked();  // the deal's first request
+        ASSERT_EQ(timeAfter(2.5), 2);
+
+        world.SetPaused(true);
+        world.SetPaused(false);
+        EXPECT_EQ(timeAfter(0.95), 2);
+        EXPECT_EQ(timeAfter(0.1), 3);
+
+        // Ten starts of half a second, each ended by a quit.
+        world.SetPaused(true);
+        world.SetPaused(false);
+        for (int start = 0; start < 10; ++start) {
+            ReloadTable();
+            RunSeconds(0.5);
+            world.SetPaused(true);
+            world.SetPaused(false);
+        }
+        EXPECT_EQ(nlohmann::json::parse(Files::Read(folder / saveFileName))["time"], 3);
     }
 
     // A dealt table that agrees with its picture, and takes its best move.

@@ -98,6 +98,8 @@ TEST_F(HudTest, TheBarsPrintIsLargeEnoughToReadAndGrowsWithTheWindow) {
     const std::vector<std::string> buttons{"setting", "theme", "new_game", "hint", "undo", "view_solution"};
     // A line is 1.35 times as high as its letters: 18 pixels hold letters of 13.
     constexpr float kLeastLine = 18;
+    // Between the print of two captions, and between a caption's and the window's edge.
+    constexpr float kLeastClearance = 8;
 
     float lastLine = 0;
     for (const glm::ivec2 shape : {glm::ivec2(360, 780), {540, 960}, {1920, 1080}}) {
@@ -106,40 +108,54 @@ TEST_F(HudTest, TheBarsPrintIsLargeEnoughToReadAndGrowsWithTheWindow) {
         RunSeconds(0.3);
 
         float line = std::numeric_limits<float>::max();
+        float printEnd = 0;
         for (const char* label : {"Score", "Timer", "Game number"}) line = std::min(line, BoxOf(label).Size().y);
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Platform::Box button = BoxOf(buttons[i]);
             const UI::RectTransform& caption = UI::RectTransform::Of(Find(buttons[i] + "/Caption"));
+            const float print = caption.Wanted(UI::Horizontal).preferred * caption.OnScreen().pixelsPerUnit;
             line = std::min(line, caption.Size().y * caption.OnScreen().pixelsPerUnit);
             EXPECT_GE(button.Size().x, 44) << buttons[i];
-            EXPECT_LE(caption.Wanted(UI::Horizontal).preferred * caption.OnScreen().pixelsPerUnit, button.Size().x)
-                << buttons[i] << "'s caption is cut off";
+            EXPECT_LE(print, button.Size().x) << buttons[i] << "'s caption is cut off";
             if (i > 0) {
                 EXPECT_LE(BoxOf(buttons[i - 1]).max.x, button.min.x + 0.01f) << buttons[i];
             }
+            // The print is centred on its button.
+            const float printStart = caption.OnScreen().box.Centre().x - print / 2;
+            EXPECT_GE(printStart - printEnd, kLeastClearance) << "before " << buttons[i];
+            printEnd = printStart + print;
         }
+        EXPECT_GE(static_cast<float>(shape.x) - printEnd, kLeastClearance) << "after the last caption";
         EXPECT_GE(line, kLeastLine);
         EXPECT_GT(line, lastLine) << "as the window grows";
         lastLine = line;
     }
 }
 
-TEST_F(HudTest, AWideThemeSheetHoldsItsTallestPageWithNoBandBeneath) {
+// A sheet as tall as the page in view: a wide one holds every page whole, and a narrow one leaves no band under a short
+// page and scrolls a long one.
+TEST_F(HudTest, AThemeSheetFitsThePageInViewWithNoBandBeneath) {
     const std::pair<const char*, const char*> tabs[] = {{"theme_tab_background", "Table page"},
                                                         {"theme_tab_cardfront", "Faces page"},
                                                         {"theme_tab_cardback", "Backs page"}};
-    for (const glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1920, 1080}}) {
+    for (const glm::ivec2 shape :
+         {glm::ivec2(360, 780), {540, 960}, {768, 1024}, {1024, 768}, {1280, 720}, {1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        const bool isWide = shape.x > shape.y;
         Resize(shape.x, shape.y);
         RunSeconds(0.3);
         Open("theme");
 
         float band = std::numeric_limits<float>::max();
         for (const auto& [tab, page] : tabs) {
+            SCOPED_TRACE(page);
             Open(tab);
             const float room = BoxOf(page).Size().y;
             const float content = BoxOf(std::string(page) + "/Content").Size().y;
-            EXPECT_LE(content, room + 0.5f) << page << " scrolls";
+            if (isWide) {
+                EXPECT_LE(content, room + 0.5f) << "scrolls";
+            }
+            EXPECT_LT(room - content, Look::kGap) << "pixels left empty under the page";
             band = std::min(band, room - content);
         }
         EXPECT_LT(band, Look::kGap) << "pixels left empty under the tallest page";

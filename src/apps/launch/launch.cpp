@@ -1,5 +1,6 @@
 #include "apps/launch/launch.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "apps/launch/command_line.h"
@@ -71,15 +72,23 @@ std::optional<std::string> Play(const Game& game, const GameOptions& options) {
 
     game.start(world);
     window.Run(world);
-    // A quit, by the window or by SIGTERM or SIGINT, is the last pause: what a pause keeps is kept.
+    // A quit, by the window or by SIGTERM, SIGINT or SIGHUP, is the last pause: what a pause keeps is kept.
     world.SetPaused(true);
     Preferences::Save();
     return world.Failure();
 }
 
+// A closing terminal sends SIGHUP, and the window takes SIGTERM for a quit: so a hang-up quits as SIGTERM does, and
+// before the window or after it ends the program as SIGTERM would.
+void TakeHangUpAsTerm(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
 }  // namespace
 
 int Launch(const Game& game, int argc, const char* const* argv) {
+    // Unless whoever started the game asked for hang-ups to be ignored, as nohup does.
+    if (std::signal(SIGHUP, &TakeHangUpAsTerm) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     std::optional<GameOptions> options;
     try {
         options = ReadGameOptions(argc, argv, game.name, game.title, game.linkHelp);

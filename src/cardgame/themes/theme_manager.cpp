@@ -2,9 +2,30 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "cardgame/signals.h"
 
 namespace Solitaire {
+namespace {
+
+// The table has no use for a list without a theme, nor for a front that leaves a card bare: it could deal nothing.
+template <class Theme>
+void CheckShelf(const std::vector<Theme>& themes, const char* list) {
+    if (themes.empty()) throw GameCore::JsonError(fmt::format("\"{}\" lists no theme", list));
+}
+
+void CheckDressesEveryCard(const CardFrontTheme& front) {
+    try {
+        for (const Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade}) {
+            for (int rank = 1; rank <= kCardsPerSuit; ++rank) front.GetCardSprites(static_cast<Rank>(rank), suit);
+        }
+    } catch (const std::out_of_range& error) {
+        throw GameCore::JsonError(error.what());
+    }
+}
+
+}  // namespace
 
 template <class Theme>
 template <class Signal>
@@ -43,6 +64,11 @@ void ThemeManager::MapFields(GameCore::JsonNode& json) {
     json.Field("cardFronts", _cardFrontThemes.all);
     json.Field("cardBacks", _cardBackThemes.all);
     json.Field("backgrounds", _backgroundThemes.all);
+    if (!json.IsReading()) return;
+    CheckShelf(_cardFrontThemes.all, "cardFronts");
+    CheckShelf(_cardBackThemes.all, "cardBacks");
+    CheckShelf(_backgroundThemes.all, "backgrounds");
+    for (const auto& front : _cardFrontThemes.all) CheckDressesEveryCard(front);
 }
 
 }  // namespace Solitaire

@@ -5,7 +5,7 @@
 namespace Solitaire {
 
 void BackKeySignalBus::Bind(Platform::Callback<> callback, int priority) {
-    const auto place = std::ranges::upper_bound(subscribers, priority, {}, &Subscriber::priority);
+    const auto place = std::ranges::lower_bound(subscribers, priority, {}, &Subscriber::priority);
     subscribers.insert(place, {std::move(callback), priority});
 }
 

@@ -1,5 +1,6 @@
-// The back key goes to one subscriber only: the one with the lowest priority number. That is how an open sheet takes
-// it before the game does.
+// The back key goes to one subscriber only: the one with the lowest priority number, and among equals the one bound
+// last. That is how an open sheet takes it before the game does, and an open dialog before both: the dialog opened
+// last, which lies in front.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,9 @@
 #include "platform/scene/component.h"
 
 namespace Solitaire {
+
+// An open pop-up dialog's: ahead of an open sheet's (-1), over which a dialog may open, and of the game's (0).
+inline constexpr int kDialogBackKeyPriority = -2;
 
 class BackKeySignalBus {
 public:

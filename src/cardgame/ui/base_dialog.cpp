@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/shared_ui_config.h"
 
 namespace Solitaire {
@@ -37,12 +38,17 @@ void FadeBackdrop(UI::Image& backdrop, float alpha, float time) {
 }
 
 void BaseDialog::PlayShowAnimation() {
+    // Once, also when it is shown again while open.
+    const Callback<> onBackKey{this, &BaseDialog::OnBackKeyPressed};
+    BackKeySignalBus::Unbind(onBackKey);
+    BackKeySignalBus::Bind(onBackKey, kDialogBackKeyPriority);
     Owner().SetActive(true);
     FadeBackdrop(*_imgBackground, _imgBackgroundAlpha, SharedUIConfig::Current().dialog.animShowTime);
     PopIn(*_canvasGroupPanel);
 }
 
 void BaseDialog::PlayHideAnimation(HideCompletion completion) {
+    BackKeySignalBus::Unbind({this, &BaseDialog::OnBackKeyPressed});
     FadeBackdrop(*_imgBackground, 0, SharedUIConfig::Current().dialog.animHideTime);
     const auto leave = [this, completion] {
         completion == HideCompletion::Destroy ? Owner().Destroy() : Owner().SetActive(false);

@@ -1,4 +1,5 @@
-// The base of the pop-up dialogs: a panel that pops up on a dimmed table, which it shields from touches.
+// The base of the pop-up dialogs: a panel that pops up on a dimmed table, which it shields from touches and from the
+// back key.
 #pragma once
 
 #include "cardgame/ui/kit.h"
@@ -29,6 +30,10 @@ protected:
 
     virtual void PlayShowAnimation();
     virtual void PlayHideAnimation(HideCompletion completion);
+
+    // The back key, from the show until the hide begins: what the dialog's dismissing button does (its Cancel, Not
+    // now or close button). A dialog that offers no way out keeps it, and does nothing.
+    virtual void OnBackKeyPressed() {}
 
     Handle<UI::CanvasGroup> _canvasGroupPanel;
 

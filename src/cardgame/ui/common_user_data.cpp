@@ -1,5 +1,7 @@
 #include "cardgame/ui/common_user_data.h"
 
+#include <limits>
+
 namespace Solitaire {
 
 void CommonUserData::MapRecord(GameCore::JsonNode& json) {
@@ -16,8 +18,8 @@ void CommonUserData::MapRecord(GameCore::JsonNode& json) {
     json.Field("autoHideBottomBar", autoHideBottomBar);
     json.Field("winGameAnimation", winGameAnimation);
     json.Field("orientation", orientation, ScreenOrientation::Portrait, ScreenOrientation::Auto);
-    json.Field("firstLaunchTime", firstLaunchTime);
-    json.Field("updateGameTime", updateGameTime);
+    json.Field("firstLaunchTime", firstLaunchTime, 0, std::numeric_limits<int64_t>::max());
+    json.Field("updateGameTime", updateGameTime, 0, std::numeric_limits<int64_t>::max());
     json.Field("currentVersion", currentVersion);
 }
 

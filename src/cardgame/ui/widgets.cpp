@@ -1,5 +1,8 @@
 #include "cardgame/ui/widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Solitaire::Widgets {
 namespace {
 
@@ -48,6 +51,58 @@ Object& CaptionAndNote(Object& row, const std::string& caption, std::string note
     if (!note.empty()) Label(texts, "Note", std::move(note), Note());
     return texts;
 }
+
+// The option rows of the choices on one page.
+class OptionColumns final : public Component {
+public:
+    std::vector<Handle<UI::RectTransform>> rows;
+};
+
+// A row of options that stand in the same columns as those of the other choices on its page: each column is as wide as
+// its options want, and where room is short every column gives way alike, whichever choice it is in.
+class OptionRow final : public UI::LinearLayoutGroup {
+public:
+    explicit OptionRow(OptionColumns& columns) : LinearLayoutGroup(UI::Horizontal), _columns(&columns) {}
+
+    void Arrange(UI::Axis axis, const UI::RectTransform& rect) override {
+        if (axis != UI::Horizontal) return LinearLayoutGroup::Arrange(axis, rect);
+
+        // Every row has been measured before any is placed.
+        std::vector<UI::Extent> columns;
+        for (const Handle<UI::RectTransform>& row : _columns->rows) {
+            if (!row) continue;
+            size_t i = 0;
+            row->ForEachChild([&](const UI::RectTransform& option) {
+                if (!TakesPart(option)) return;
+                if (i == columns.size()) columns.push_back({0, 0, 0});
+                const UI::Extent& wanted = option.Wanted(UI::Horizontal);
+                columns[i].min = std::max(columns[i].min, wanted.min);
+                columns[i].preferred = std::max(columns[i].preferred, wanted.preferred);
+                ++i;
+            });
+        }
+        float least = 0, most = 0;
+        for (const UI::Extent& column : columns) {
+            least += column.min;
+            most += column.preferred;
+        }
+        const float room = rect.Size().x - padding.Total(UI::Horizontal);
+        const float comfort = most > least ? std::clamp((room - least) / (most - least), 0.f, 1.f) : 0;
+
+        float offset = 0;
+        size_t i = 0;
+        for (UI::RectTransform* option : Members(rect)) {
+            const UI::Extent wanted = i < columns.size() ? columns[i] : option->Wanted(UI::Horizontal);
+            const float width = std::lerp(wanted.min, wanted.preferred, comfort);
+            Assign(*option, UI::Horizontal, rect, offset, width);
+            offset += width;
+            ++i;
+        }
+    }
+
+private:
+    Handle<OptionColumns> _columns;
+};
 
 }  // namespace
 
@@ -160,13 +215,17 @@ UI::Button& IconButton(Object& parent, std::string name, const std::string& icon
 
 CaptionedButton BarButton(Object& parent, std::string name, std::string caption, const std::string& icon) {
     constexpr float kWidth = 84;
+    constexpr float kLeastWidth = 44;  // to touch
     constexpr float kCaptionSize = 13;
 
-    // As narrow as its caption allows, but never too narrow to touch, so that six fit in a window 360 wide.
-    Object& object = Column(parent, std::move(name), {.spacing = 1, .alignment = Alignment::MiddleCenter});
+    // As narrow as its caption and a margin to either side allow, so that captions keep clear of one another and of
+    // the window's edges, but never too narrow to touch: six fit in a window 360 wide.
+    Object& object = Column(parent, std::move(name),
+                            {.spacing = 1, .padding = Padding::Sides(kHair, 0), .alignment = Alignment::MiddleCenter});
     Wishes(object).width = {-1, kWidth, 0};
     Wishes(object).height.flexible = 1;
-    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min = kTouchSize;
+    Wishes(Picture(object, "icons/" + icon, glm::vec2(kIconSize + 2), Colors().onBar).Owner()).width.min =
+        kLeastWidth - 2 * kHair;
 
     UI::TextStyle style = Caption(Colors().onBar);
     style.size = kCaptionSize;
@@ -198,13 +257,17 @@ ToggleButton& Switch(Object& parent, const std::string& caption, std::string not
 }
 
 RadioButtons& Choice(Object& parent, const std::string& caption, const std::vector<std::string>& options) {
-    // Three of them fill a sheet at its widest, so that the options of every choice on a page stand in the same
-    // columns. Where room is short they give way towards their captions' widths.
+    // Three of them fill a sheet at its widest, and the options of every choice on a page stand in the same columns.
+    // Where room is short they give way towards their captions' widths, each column as far as its widest caption.
     constexpr float kColumnWidth = 240;
 
     Object& block = Column(parent, caption, {.padding = {.top = kGap}});
     CaptionAndNote(Row(block, "Heading", {.padding = Padding::Sides(kGap, 0)}), caption, "");
-    Object& row = Row(block, "Options");
+    auto* columns = parent.Find<OptionColumns>();
+    if (!columns) columns = &parent.Add<OptionColumns>();
+    Object& row = Box(block, "Options");
+    row.Add<OptionRow>(*columns).childAlignment = Alignment::MiddleLeft;
+    columns->rows.emplace_back(&RectOf(row));
 
     std::vector<RadioButtons::RadioButton> radios;
     for (const std::string& option : options) {

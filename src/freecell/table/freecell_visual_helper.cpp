@@ -57,7 +57,7 @@ std::optional<FreeCellCardLayoutConfig::CardLayoutInfo> FreeCellCardLayoutConfig
 void FreeCellCardLayoutConfig::MapFields(JsonNode& json) {
     CardLayoutRows::MapPreset(json, _preset);
     json.Field("originalCardSize", originalCardSize);
-    json.Field("cardLayoutInfos", _cardLayoutInfos);
+    CardLayoutRows::MapRows(json, _cardLayoutInfos);
 }
 
 void FreeCellVisualHelper::CalculateLayout() {

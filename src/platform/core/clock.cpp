@@ -18,6 +18,10 @@ using Ticks = duration<int64_t, std::ratio<1, 10'000'000>>;
 constexpr nanoseconds kLongestFrame = 333ms;
 constexpr days kYearOneToEpoch{719'162};
 
+// Far beyond any wait that the game asks for, and far within what whole nanoseconds hold: a frame asked for later than
+// that is asked for again by the one that comes then.
+constexpr duration<double> kFarthestWait = days(366);
+
 struct Frozen {
     nanoseconds sinceStartup;
     nanoseconds sinceEpoch;
@@ -33,6 +37,11 @@ nanoseconds frameTime{};
 nanoseconds rested{};
 double wakeBy = std::numeric_limits<double>::infinity();
 std::atomic<void (*)()> interruption = nullptr;
+
+// Nothing for a wait that is not ahead, NaN included.
+nanoseconds WholeWait(double seconds) {
+    return seconds > 0 ? ceil<nanoseconds>(std::min(duration<double>(seconds), kFarthestWait)) : nanoseconds{};
+}
 
 nanoseconds SinceStartup() {
     return frozen ? frozen->sinceStartup : steady_clock::now() - startup;
@@ -64,7 +73,11 @@ void BeginFrame() {
 }
 
 void CountRest(double seconds) {
-    rested += ceil<nanoseconds>(duration<double>(std::max(seconds, 0.)));
+    rested += WholeWait(seconds);
+}
+
+double CountedRest() {
+    return duration<double>(rested).count();
 }
 
 void WakeBy(double time) {
@@ -78,7 +91,7 @@ void WakeNextFrame() {
 double SecondsToWake() {
     if (wakeBy == std::numeric_limits<double>::infinity()) return wakeBy;
     // A frame that begins then has at least that much added to its time.
-    const auto due = frameBegan + ceil<nanoseconds>(duration<double>(std::max(wakeBy - Time(), 0.)));
+    const auto due = frameBegan + WholeWait(wakeBy - Time());
     return std::max(duration<double>(due - SinceStartup()).count(), 0.);
 }
 

@@ -12,8 +12,9 @@ namespace Clock {
 // own rest counts in full.
 void BeginFrame();
 
-// For the frame loop: the seconds that it has waited on purpose since the last frame began.
+// For the frame loop: counts the seconds that it has waited on purpose since the last frame began, and gives their sum.
 void CountRest(double seconds);
+double CountedRest();
 
 // Asks for a frame by that frame time, or for the very next one. Whatever will need a frame asks during each frame
 // that it runs in: the requests lapse when the next frame begins.

@@ -6,6 +6,9 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Files {
 namespace {
 
@@ -20,13 +23,29 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+// A file system that can not flush (EINVAL) has nothing more to give.
+bool Flush(int descriptor) {
+    return ::fsync(descriptor) == 0 || errno == EINVAL;
+}
+
 std::error_code WriteInPlace(const Path& file, std::string_view content) {
     Stream stream(std::fopen(file.c_str(), "wb"));
     if (!stream) return LastError();
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, stream.get()) != 1) return LastError();
-    // A full disk often shows only when the last buffer is flushed.
+    // A full disk often shows only when the last buffer is flushed. The draft reaches the disk before it takes the
+    // old file's name, or a power cut could leave that name on a file with nothing in it.
+    if (std::fflush(stream.get()) != 0 || !Flush(fileno(stream.get()))) return LastError();
     if (std::fclose(stream.release()) != 0) return LastError();
     return {};
+}
+
+// The rename is an entry of the folder, which reaches the disk only once the folder does.
+std::error_code SyncFolder(const Path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return LastError();
+    const std::error_code error = Flush(descriptor) ? std::error_code() : LastError();
+    ::close(descriptor);
+    return error;
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ void Write(const Path& file, std::string_view content) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     if (!error) error = WriteInPlace(draft, content);
     if (!error) fs::rename(draft, file, error);
+    if (!error) error = SyncFolder(file.parent_path());
     if (!error) return;
 
     std::error_code ignored;

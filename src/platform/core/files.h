@@ -15,8 +15,9 @@ bool Exists(const Path& file);
 
 std::string Read(const Path& file);
 
-// Makes the folder if need be, writes a dot-named file beside the target and renames it over. Whether the program is
-// killed or the disk fills up, a reader finds the old content or the new, never a part.
+// Makes the folder if need be, writes a dot-named file beside the target, flushes it to the disk and renames it over,
+// then flushes the folder. Whether the program is killed, the disk fills up or the power fails, a reader finds the old
+// content or the new, never a part.
 void Write(const Path& file, std::string_view content);
 
 // With all its parents. One that is there already is no error.

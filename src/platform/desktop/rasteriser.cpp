@@ -60,16 +60,23 @@ std::vector<int> StretchMiddle(int source, int length, float before, float after
     return from;
 }
 
-// Assembled here rather than drawn in nine pieces, which would show seams while it is scaled or faded.
+// Assembled here rather than drawn in nine pieces, which would show seams while it is scaled or faded. The drawing is
+// drawn at its own size, at the scale of its borders, but no larger than it is shown with room for both ends: one that
+// states a size far beyond its borders would otherwise be drawn whole first, however small it is shown.
 Surface DrawSliced(const Platform::Artwork& artwork) {
     const glm::vec4 border = artwork.sprite.Border() * artwork.borderScale;
-    const Surface source = Draw(artwork.sprite, max(round(artwork.sprite.Size() * artwork.borderScale), 1.f));
+    const glm::vec2 natural = max(round(artwork.sprite.Size() * artwork.borderScale), 1.f);
+    const glm::vec2 ends = ceil(glm::vec2(border[0] + border[2], border[1] + border[3])) + 1.f;
+    const glm::vec2 drawn = min(natural, max(glm::vec2(artwork.width, artwork.height), ends));
+    const glm::vec2 shrink = drawn / natural;
+    const Surface source = Draw(artwork.sprite, drawn);
     Surface result(Checked(SDL_CreateRGBSurfaceWithFormat(0, artwork.width, artwork.height, 32, source->format->format),
                            "make room for a picture"));
 
-    const std::vector<int> columns = StretchMiddle(source->w, artwork.width, border[0], border[2]);
+    const std::vector<int> columns =
+        StretchMiddle(source->w, artwork.width, border[0] * shrink.x, border[2] * shrink.x);
     auto pixel = Pixels(*result).begin();
-    for (const int row : StretchMiddle(source->h, artwork.height, border[1], border[3])) {
+    for (const int row : StretchMiddle(source->h, artwork.height, border[1] * shrink.y, border[3] * shrink.y)) {
         const auto line = Pixels(*source).subspan(row * source->w);
         for (const int column : columns) *pixel++ = line[column];
     }

@@ -68,9 +68,15 @@ void Speaker::Settle(bool isStill) {
     if (!_isOpen) return;
     const double closeAt = _quietFrom + kQuietSeconds;
     if (Clock::Time() < closeAt || Mix_Playing(-1) > 0) return Clock::WakeBy(std::max(closeAt, Clock::Time() + 1));
-    if (!isStill) return;
+    if (isStill) Close();
+}
+
+bool Speaker::Close() {
+    if (!_isOpen) return true;
+    if (Mix_Playing(-1) > 0) return false;
     Mix_CloseAudio();
     _isOpen = false;
+    return true;
 }
 
 }  // namespace Desktop

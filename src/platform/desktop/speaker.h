@@ -23,6 +23,10 @@ public:
     // moves; else asks for the frame after which it will.
     void Settle(bool isStill);
 
+    // For a window that runs no frames, and so plays no more: closes the device once its last sound has played out.
+    // False while one still plays.
+    bool Close();
+
 private:
     bool Open();
 

@@ -28,6 +28,9 @@ constexpr float kShareOfDisplay = 0.9f;  // leaves room for the window's frame
 // A rest looks at the events this often, for what a signal has left there and a driver does not wake for.
 constexpr double kLongestGlance = 0.25;
 
+// A minimised window looks this often whether its last sound has played out.
+constexpr int kSoundGlanceMilliseconds = 50;
+
 // What ends a rest from another thread: an event for a driver that waits on its events, and this for one that has
 // none to wait on.
 struct Alarm {
@@ -127,15 +130,21 @@ Window::~Window() {
 void Window::Run(Platform::World& world) {
     auto due = Steady::now();
     while (Step(world) && !world.Failure()) {
-        if (_isMinimised) SDL_WaitEvent(nullptr);
-        const auto waitFrom = Steady::now();
+        if (_isMinimised) {
+            // No frame runs and no sound starts until it comes back, so its device closes once the last one ends.
+            while (!_parts->speaker.Close() && SDL_WaitEventTimeout(nullptr, kSoundGlanceMilliseconds) == 0) {
+            }
+            SDL_WaitEvent(nullptr);
+        }
         // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), waitFrom);
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Steady::now());
         std::this_thread::sleep_until(due);
         _parts->speaker.Settle(IsStill());
-        if (IsStill()) Rest(Clock::SecondsToWake());
-        // A minimised window runs no frame, and its spell counts as one slow frame when it comes back.
-        if (!_isMinimised) Clock::CountRest(std::chrono::duration<double>(Steady::now() - waitFrom).count());
+        if (!IsStill()) continue;
+        // Only the rest counts in full: a minimised window's spell counts as one slow frame when it comes back.
+        const auto restFrom = Steady::now();
+        Rest(Clock::SecondsToWake());
+        Clock::CountRest(std::chrono::duration<double>(Steady::now() - restFrom).count());
     }
 }
 
@@ -166,16 +175,22 @@ void Window::Rest(double seconds) {
 }
 
 bool Window::Step(Platform::World& world) {
+    // What waited through a rest moves on in a frame of its own, before the events that ended it are taken: a motion
+    // that they start then steps on as at the target rate, and does not take the rest's seconds in its first frame.
+    if (!_isMinimised && Clock::CountedRest() > 1.0 / Application::TargetFrameRate()) RunFrame(world);
     TakeEvents();
     if (_isClosed) return false;
 
     world.SetPaused(_isMinimised);
     _parts->hasPainted = false;
-    if (_isMinimised) return true;
+    if (!_isMinimised) RunFrame(world);
+    return true;
+}
 
+void Window::RunFrame(Platform::World& world) {
+    _parts->hasPainted = false;
     if (_parts->overlay.Update()) _parts->isDamaged = true;
     world.RunFrame([&] { Show(world); });
-    return true;
 }
 
 void Window::TakeEvents() {

@@ -56,6 +56,7 @@ private:
     struct Parts;
 
     void TakeEvents();
+    void RunFrame(Platform::World& world);
     void ReportShape();
     void Show(Platform::World& world);
     bool IsStill() const;

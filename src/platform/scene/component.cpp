@@ -21,14 +21,14 @@ void Component::FollowOwnersActivity() {
     if (!_isCreated && _owner->IsActiveInHierarchy()) {
         _isCreated = true;
         World::Current()._components.emplace_back(this);
-        Log::Guard([this] { OnCreate(); });
+        World::Current().Guard([this] { OnCreate(); });
     }
 
     // Asked afresh: OnCreate may have switched the object off again.
     if (_isEnabled == _owner->IsActiveInHierarchy()) return;
     _isEnabled = !_isEnabled;
     if (_isEnabled && !_hasHadFirstFrame) World::Current()._hasNewcomers = true;
-    Log::Guard([this] { _isEnabled ? OnEnable() : OnDisable(); });
+    World::Current().Guard([this] { _isEnabled ? OnEnable() : OnDisable(); });
 }
 
 void Component::Retire() {

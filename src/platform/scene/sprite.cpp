@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/application.h"
@@ -31,11 +34,77 @@ float RootLength(std::string_view svg, const std::string& attribute) {
     return length;
 }
 
+// Why the text is not one whole drawing, or nothing when it is: one <svg> element, every element closed in the order
+// opened, every attribute's value quoted. The loader would draw a cut drawing as far as it goes, or nothing of one
+// that does not parse, and never say so.
+std::optional<std::string> WhyNotWhole(std::string_view svg) {
+    std::vector<std::string_view> open;
+    bool hasRoot = false;
+    size_t at = 0, afterMarkup = 0;
+    while ((at = svg.find('<', at)) != svg.npos) {
+        const std::string_view rest = svg.substr(at);
+        if (!hasRoot && svg.substr(0, at).find_first_not_of(" \t\r\n", afterMarkup) != svg.npos) {
+            return "text before the drawing";
+        }
+        if (rest.starts_with("<!--") || rest.starts_with("<?") || rest.starts_with("<![CDATA[")) {
+            const std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : "]]>";
+            const size_t close = svg.find(end, at);
+            if (close == svg.npos) return "a comment or a section never ends";
+            at = afterMarkup = close + end.size();
+            continue;
+        }
+        // Up to the tag's end, past whatever its quoted values hold.
+        size_t end = at + 1;
+        for (char quote = 0; end < svg.size() && (quote || svg[end] != '>'); ++end) {
+            if (quote ? svg[end] == quote : svg[end] == '"' || svg[end] == '\'') quote = quote ? 0 : svg[end];
+            if (!quote && svg[end] == '<') return "a tag never ends";
+        }
+        if (end == svg.size()) return "a tag never ends";
+        const std::string_view tag = svg.substr(at + 1, end - at - 1);
+        at = afterMarkup = end + 1;
+        if (tag.starts_with('!')) continue;  // a document type
+        const bool closes = tag.starts_with('/');
+        const std::string_view name = tag.substr(closes, tag.find_first_of(" \t\r\n/", closes) - closes);
+        if (name.empty()) return "a tag without a name";
+        if (closes) {
+            if (open.empty() || open.back() != name) return fmt::format("</{}> closes nothing that is open", name);
+            open.pop_back();
+        } else if (open.empty() && hasRoot) {
+            return "more than one drawing";
+        } else if (open.empty() && name != "svg") {
+            return "no <svg> element";
+        } else {
+            hasRoot = true;
+            if (!tag.ends_with('/')) open.push_back(name);
+        }
+    }
+    if (!hasRoot) return "no <svg> element";
+    if (!open.empty()) return fmt::format("<{}> never closes", open.back());
+    return std::nullopt;
+}
+
+// The borders that assets/slices.json gives drawings that stretch in the middle. What is wrong with it names the file.
+std::map<std::string, glm::vec4> ReadSlices() {
+    const Files::Path file = Application::AssetsPath() / "slices.json";
+    const std::string text = Files::Read(file);
+    try {
+        const Json slices = ParseJson(text);
+        if (!slices.is_object()) throw JsonError("expected an object of borders");
+        std::map<std::string, glm::vec4> borders;
+        for (const auto& [name, border] : slices.items()) {
+            const auto [left, top, right, bottom] = border.get<std::array<float, 4>>();
+            borders.emplace(name, glm::vec4(left, top, right, bottom));
+        }
+        return borders;
+    } catch (const std::exception& error) {
+        throw JsonError(file.string() + ": " + error.what());
+    }
+}
+
 glm::vec4 BorderOf(const std::string& name) {
-    static const Json slices = ParseJson(Files::Read(Application::AssetsPath() / "slices.json"));
-    if (!slices.contains(name)) return glm::vec4(0);
-    const auto [left, top, right, bottom] = slices[name].get<std::array<float, 4>>();
-    return {left, top, right, bottom};
+    static const auto slices = ReadSlices();
+    const auto border = slices.find(name);
+    return border == slices.end() ? glm::vec4(0) : border->second;
 }
 
 }  // namespace
@@ -47,6 +116,8 @@ Sprite Sprite::Load(const std::string& name) {
     if (known == drawings.end()) {
         const Files::Path file = Application::AssetsPath() / "art" / (name + ".svg");
         std::string svg = Files::Read(file);
+        if (const auto why = WhyNotWhole(svg))
+            throw std::runtime_error(file.string() + " is not a whole drawing: " + *why);
         const glm::vec2 size{RootLength(svg, "width"), RootLength(svg, "height")};
         if (!(size.x > 0 && size.y > 0)) throw std::runtime_error(file.string() + " is not a drawing with a size");
         known = drawings.emplace(name, Drawing{name, std::move(svg), size, BorderOf(name)}).first;

@@ -72,7 +72,7 @@ template <class Call>
 void World::ForEachEnabled(Call call) {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].Get();
-        if (component && component->_isEnabled) Log::Guard([&] { call(*component); });
+        if (component && component->_isEnabled) Guard([&] { call(*component); });
     }
 }
 
@@ -100,10 +100,11 @@ void World::RunFrame(const std::function<void()>& draw) {
     GreetNewcomers();  // nothing is drawn before its first-frame call
     DestroyDoomed();
 
-    if (draw) Log::Guard(draw);
+    if (draw) Guard(draw);
 
     _routines.Resume(RoutinePhase::EndOfFrame);
     DestroyDoomed();
+    _isLoadingScene = false;
 }
 
 void World::Draw(Picture& picture) {
@@ -117,7 +118,7 @@ void World::Draw(Picture& picture) {
 void World::DrawTree(const Object& object, Picture& picture) {
     if (!object._isActive) return;
     for (const auto& component : object._components) {
-        if (component->_isEnabled) Log::Guard([&] { component->OnDraw(picture); });
+        if (component->_isEnabled) Guard([&] { component->OnDraw(picture); });
     }
     for (const auto& child : object._children) DrawTree(*child, picture);
 }
@@ -135,6 +136,7 @@ void World::LoadPendingScene() {
         if (!root->_isKeptAcrossScenes) root->Destroy();
     }
     DestroyDoomed();
+    _isLoadingScene = true;
     try {
         Build(_scenes.at(*name));
     } catch (...) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/scene/object.h"
 
@@ -32,7 +33,8 @@ public:
     // Ends the run once this frame is over, as a failure that the line says, which has been logged. The first stands.
     void Fail(std::string line);
 
-    // Why the run has failed, if it has: a scene's builder threw, leaving nothing of use, or a part that the program
+    // Why the run has failed, if it has: a scene's builder threw, or something of the scene threw in the frame in which
+    // it loaded (its creation, its first frame, its first picture), leaving nothing of use; or a part that the program
     // can not do without gave up.
     const std::optional<std::string>& Failure() const { return _failure; }
 
@@ -67,7 +69,11 @@ private:
     template <class Call>
     void ForEachEnabled(Call call);
 
-    static void DrawTree(const Object& object, Picture& picture);
+    void DrawTree(const Object& object, Picture& picture);
+
+    // Logs what the work throws. In the frame in which a scene loads, that is the scene's failure.
+    template <class Work>
+    void Guard(Work&& work);
 
     void Welcome(Component& component);
     void GreetNewcomers();
@@ -84,7 +90,19 @@ private:
     bool _hasNewcomers = false;  // enabled components that may not have had their first frame
     bool _isBuilding = false;
     bool _isPaused = false;
+    bool _isLoadingScene = false;  // from the load of a scene to the end of its frame
     std::optional<std::string> _failure;
 };
+
+template <class Work>
+void World::Guard(Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        // A table that could not set itself up would stay on the screen with nothing to play.
+        if (_isLoadingScene) Fail(Log::What(std::current_exception()));
+    }
+}
 
 }  // namespace Platform

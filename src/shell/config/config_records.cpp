@@ -31,14 +31,14 @@ void APIConfig::MapRecord(JsonNode& json) {
 
 void RateConfig::MapRecord(JsonNode& json) {
     json.Field("enable", enable);
-    json.Field("minWinGame", minWinGame);
-    json.Field("minWinGameStreak", minWinGameStreak);
-    json.Field("minTimeToShow", minTimeToShow);
+    json.Field("minWinGame", minWinGame, 0, Configured::kMostCount);
+    json.Field("minWinGameStreak", minWinGameStreak, 0, Configured::kMostCount);
+    json.Field("minTimeToShow", minTimeToShow, 0, Configured::kMostSeconds);
     json.Field("showAgainInNewVersion", showAgainInNewVersion);
 }
 
 void FreeCellXPConfig::MapRecord(JsonNode& json) {
-    json.Field("randomGameXP", randomGameXP);
+    json.Field("randomGameXP", randomGameXP, 0, Configured::kMostCount);
 }
 
 int SpiderXPConfig::GetRandomGameXP(int numberOfSuits) const {
@@ -47,7 +47,7 @@ int SpiderXPConfig::GetRandomGameXP(int numberOfSuits) const {
 }
 
 void SpiderXPConfig::MapRecord(JsonNode& json) {
-    ReadEntries(json, "randomGameXPs", randomGameXPs);
+    ReadEntries(json, "randomGameXPs", randomGameXPs, 0, Configured::kMostCount);
 }
 
 }  // namespace Solitaire

@@ -27,8 +27,8 @@ bool RateData::CanShowRate(const RateConfig& config) const {
 }
 
 void RateData::MapRecord(GameCore::JsonNode& json) {
-    json.Field("gamesWon", gamesWon);
-    json.Field("winStreak", winStreak);
+    json.Field("gamesWon", gamesWon, 0, std::numeric_limits<int>::max());
+    json.Field("winStreak", winStreak, 0, std::numeric_limits<int>::max());
     json.Field("lastShowTime", lastShowTime, 0, std::numeric_limits<int64_t>::max());
     json.Field("status", status, RateStatus::NotShowYet, RateStatus::Rated);
 }

@@ -29,6 +29,7 @@ public:
     void Close() { PlayHideAnimation(HideCompletion::Destroy); }
 
 private:
+    void OnBackKeyPressed() override { Close(); }
     void Open(const EmailClient& client) const;
 
     std::vector<EmailClient> _emailClients;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/shared_ui_config.h"
 #include "shell/prompts/publisher.h"
 
@@ -13,8 +14,17 @@ void RateMeDialog::OnCreate() {
 
 void RateMeDialog::Show(Callback<RateResult> onDone) {
     _onDone = std::move(onDone);
+    BackKeySignalBus::Bind({this, &RateMeDialog::OnBackKeyPressed}, kDialogBackKeyPriority);
     PlayAnimShowBackground();
     PlayAnimShowDialog(*_dialogEnjoy);
+}
+
+void RateMeDialog::OnBackKeyPressed() {
+    if (_currentDialog == _dialogRate) {
+        OnRateNotNow();
+    } else if (_currentDialog == _dialogFeedback) {
+        OnFeedBackNotNow();
+    }
 }
 
 void RateMeDialog::TurnTo(Handle<UI::CanvasGroup> panel) {
@@ -29,6 +39,7 @@ void RateMeDialog::Finish(RateResult result) {
         emailPickerTemplate.Instantiate(Owner().Parent())
             .SendEmail(Publisher::Get().supportAddress, FeatureRequestSubject(_mailTag), "");
     };
+    BackKeySignalBus::Unbind({this, &RateMeDialog::OnBackKeyPressed});
     PlayAnimHideBackground();
     PlayAnimHideDialog({this, answer});
 }

@@ -26,6 +26,9 @@ public:
 private:
     void OnCreate() override;
 
+    // Like a pop-up dialog, it takes the back key while it is open: the later questions' Not now. The first one wants
+    // an answer.
+    void OnBackKeyPressed();
     void TurnTo(Handle<UI::CanvasGroup> panel);
     void Finish(RateResult result);
 

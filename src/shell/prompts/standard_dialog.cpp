@@ -23,4 +23,8 @@ void StandardDialog::OnCancelClicked() {
     Close();
 }
 
+void StandardDialog::OnBackKeyPressed() {
+    if (_buttonCancel->Owner().IsActive()) OnCancelClicked();
+}
+
 }  // namespace Solitaire

@@ -28,6 +28,9 @@ public:
     bool closeOnAccept = true;
 
 private:
+    // Its cancel button, when it shows one. The forced update's notice shows none, and keeps the key.
+    void OnBackKeyPressed() override;
+
     Handle<UI::Text> _textTitle, _textContent, _textButtonAccept, _textButtonCancel;
     Handle<UI::Button> _buttonAccept, _buttonCancel;
     CallBack _callback;

@@ -1,6 +1,9 @@
 #include "spider/rules/solved_matches_data.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
 
 #include "platform/core/random.h"
 #include "spider/rules/spider_utils.h"
@@ -16,8 +19,8 @@ void SolvedMatchData::MapFields(JsonNode& json) {
 
 void SolvedMatchesData::SolvedMatchInfo::MapFields(JsonNode& json) {
     json.Field("seed", seed);
-    json.Field("move", move);
-    json.Field("stepToSolve", stepToSolve);
+    json.Field("move", move, 0, std::numeric_limits<int>::max());
+    json.Field("stepToSolve", stepToSolve, 0, std::numeric_limits<int>::max());
 }
 
 void SolvedMatchesData::Add(const std::vector<SolvedMatchData>& matches) {
@@ -62,9 +65,16 @@ const SolvedMatchesData::SolvedMatchInfo* SolvedMatchesData::Find(int seed) cons
 }
 
 void SolvedMatchesData::MapRecord(JsonNode& json) {
-    json.Field("oneSuit", oneSuit);
-    json.Field("twoSuits", twoSuits);
-    json.Field("fourSuits", fourSuits);
+    // A deal in the wrong list could never be found, and one that names no deal could be dealt.
+    const auto deals = [&](const char* name, Matches& matches, int numberOfSuits, const char* suits) {
+        const auto isDeal = [=](const SolvedMatchInfo& match) {
+            return SpiderUtils::IsValidSeed(match.seed) && SpiderUtils::GetNumberOfSuits(match.seed) == numberOfSuits;
+        };
+        json.Field(name, matches, isDeal, fmt::format("a deal of {}", suits));
+    };
+    deals("oneSuit", oneSuit, 1, "one suit");
+    deals("twoSuits", twoSuits, 2, "two suits");
+    deals("fourSuits", fourSuits, 4, "four suits");
 }
 
 }  // namespace Solitaire::Spider

@@ -1,6 +1,7 @@
 // The easy deals that a new player gets first. It comes from the configuration and is never written.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "persistence/data.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     void MapRecord(JsonNode& json) override {
-        json.Field("tutorialStep", tutorialStep);
+        json.Field("tutorialStep", tutorialStep, 0, std::numeric_limits<int>::max());
         json.Field("oneSuit", oneSuit);
         json.Field("twoSuits", twoSuits);
         json.Field("fourSuits", fourSuits);

@@ -24,7 +24,7 @@ using Platform::WaitForNextFrame;
 using Platform::WaitForSeconds;
 
 constexpr int kCanvasOrder = 5;         // in front of the table's interface, behind its toasts
-constexpr int kBackKeyPriority = -10;   // ahead of the table's sheets and of the game
+constexpr int kBackKeyPriority = -10;   // ahead of the table's dialogs, sheets and game
 constexpr float kBarOutOfSight = -500;  // where the bar waits for its first layout
 constexpr float kBarWait = 0.5f;
 constexpr float kBarSlideTime = 0.25f;

@@ -96,7 +96,11 @@ void LoadSpiderConfigJob::Execute() {
 void InitTutorialMatchJob::Execute() {
     if (Records().Get<SpiderUserData>().numberOfSuit > 0) return;
     auto& store = Records().Get<SolvedMatchesData>();
-    store.Add(ReadDeals(_tutorialContent));
+    try {
+        store.Add(ReadDeals(_tutorialContent));
+    } catch (const GameCore::JsonError& error) {
+        throw GameCore::JsonError(_source + ": " + error.what());
+    }
     store.Save(true);
 }
 

@@ -32,12 +32,15 @@ class LoadSpiderConfigJob final : public GameCore::Job {
 // server sends them.
 class InitTutorialMatchJob final : public GameCore::Job {
 public:
-    explicit InitTutorialMatchJob(std::string tutorialContent) : _tutorialContent(std::move(tutorialContent)) {}
+    // What is wrong with the content names `source`, the file it came from.
+    explicit InitTutorialMatchJob(std::string tutorialContent, std::string source = "the tutorial deals")
+        : _tutorialContent(std::move(tutorialContent)), _source(std::move(source)) {}
 
 private:
     void Execute() override;
 
     std::string _tutorialContent;
+    std::string _source;
 };
 
 // Asks the game server for more winnable deals of a number of suits whenever the store runs low on them, and takes a

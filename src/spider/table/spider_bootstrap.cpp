@@ -23,8 +23,8 @@ namespace {
 using std::make_shared;
 
 // The solutions of the tutorial deals, as the game server would send them.
-std::string TutorialContent() {
-    return Files::Read(Application::AssetsPath() / "deals" / "tutorial.json");
+Files::Path TutorialFile() {
+    return Application::AssetsPath() / "deals" / "tutorial.json";
 }
 
 }  // namespace
@@ -46,9 +46,10 @@ void SpiderBootstrap::OnFirstFrame() {
                        make_shared<LoadConfigsJob>(BadgeList::Load()), make_shared<LoadSpiderConfigJob>(),
                        make_shared<CheckFirstLaunchJob>(), make_shared<InitFirebaseDynamicLinkJob>(),
                        make_shared<InitFirebaseMessageJob>(), make_shared<CheckForceUpdateJob>(*_scene.standardDialog),
-                       make_shared<InitTutorialMatchJob>(TutorialContent()), make_shared<InitSpiderWinnableDealJob>(),
-                       make_shared<LoadSceneJob>(kGameSceneName), make_shared<InitRecordMatchJob>(),
-                       make_shared<InitAdsSystemJob>(), make_shared<InitAdsListenerJob>());
+                       make_shared<InitTutorialMatchJob>(Files::Read(TutorialFile()), TutorialFile().string()),
+                       make_shared<InitSpiderWinnableDealJob>(), make_shared<LoadSceneJob>(kGameSceneName),
+                       make_shared<InitRecordMatchJob>(), make_shared<InitAdsSystemJob>(),
+                       make_shared<InitAdsListenerJob>());
         _sequence->Run();
     });
 }

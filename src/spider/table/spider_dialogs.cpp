@@ -32,6 +32,10 @@ void SelectDifficultyDialog::OnCloseHowToPlay() {
     _selectGameModePanel->SetActive(true);
 }
 
+void SelectDifficultyDialog::OnBackKeyPressed() {
+    if (_howToPlayPanel->IsActive()) OnCloseHowToPlay();
+}
+
 void SelectDifficultyDialog::ShowPage(int index) {
     const int count = static_cast<int>(_howToPlayTexts.size());
     if (count == 0) return;

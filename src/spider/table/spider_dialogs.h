@@ -30,6 +30,8 @@ public:
     void OnCloseHowToPlay();
 
 private:
+    // Closes the pages that teach the game. The choice itself wants an answer.
+    void OnBackKeyPressed() override;
     void ShowPage(int index);
 
     Handle<Object> _selectGameModePanel;
@@ -73,6 +75,7 @@ public:
     void OnCancelClicked() { PlayHideAnimation(HideCompletion::Deactive); }
 
 private:
+    void OnBackKeyPressed() override { OnCancelClicked(); }
     void Reward();
 
     Callback<> _callback;

@@ -19,9 +19,9 @@ void PlacePileOutlines(SpiderGameSharedData& shared) {
         Table::PlaceOutline(*shared.finishedTemplate, glm::vec3(layout.CardPosInFinished(0), 0), layout.cardScale,
                             kDepth);
     }
-    // The last stock pile to be dealt lies furthest from where the stock starts.
     if (shared.stockTemplate) {
-        Table::PlaceOutline(*shared.stockTemplate, layout.CardPosInDeal(0), layout.cardScale, kDepth);
+        Table::PlaceOutline(*shared.stockTemplate, layout.CardPosInDeal(layout.OuterDealIndex()), layout.cardScale,
+                            kDepth);
     }
 }
 

@@ -51,7 +51,7 @@ std::optional<SpiderCardLayoutConfig::CardLayoutInfo> SpiderCardLayoutConfig::Ge
 void SpiderCardLayoutConfig::MapFields(JsonNode& json) {
     CardLayoutRows::MapPreset(json, _preset);
     json.Field("originalCardSize", originalCardSize);
-    json.Field("cardLayoutInfos", _cardLayoutInfos);
+    CardLayoutRows::MapRows(json, _cardLayoutInfos);
 }
 
 void SpiderVisualHelper::CalculateLayout() {
@@ -90,14 +90,16 @@ void SpiderVisualHelper::CalculateLayout() {
     cardFinishedPadding = c.cardFinishedPadding_InPercent * basis;
 
     if (_isPortrait) {
-        // The stock and the finished piles share a row at the top, and the columns hang below it.
+        // The stock and the finished piles share a row at the top, and the columns hang below it. Both keep the same
+        // margin from the sides, so that where the row's margin is the tableau's, the outer stock pile and the outer
+        // finished pile stand over the outer columns.
         const float rowY = view.Top() - h / 2 - c.dealOffsetY - insetTop;
         const glm::vec2 tableau{view.Left() + c.tableauPaddingX + w / 2, rowY - h - c.tableauOffsetY};
         tableauStartPosLeft = tableauStartPosRight = tableau;
         dealStartPosLeft = {view.Left() + w / 2 + c.dealOffsetX + 4 * cardDealPadding, rowY};
-        finishStartPosLeft = {view.Right() - 2 * c.dealOffsetX - w / 2 - 7 * cardFinishedPadding, rowY};
+        finishStartPosLeft = {view.Right() - c.dealOffsetX - w / 2 - 7 * cardFinishedPadding, rowY};
         dealStartPosRight = {view.Right() - w / 2 - c.dealOffsetX, rowY};
-        finishStartPosRight = {view.Left() + 2 * c.dealOffsetX + w / 2, rowY};
+        finishStartPosRight = {view.Left() + c.dealOffsetX + w / 2, rowY};
     } else {
         // A column at one side: the finished piles at its top and the stock at its bottom.
         const float sideLeft = view.Left() + w / 2 + c.dealOffsetX + insetLeft;
@@ -118,10 +120,15 @@ void SpiderVisualHelper::CalculateLayout() {
 }
 
 void SpiderVisualHelper::UpdateLayoutDirection() {
-    const bool isRight = Record<SpiderUserData>().layoutDirection == LayoutDirection::Right;
-    dealStartPos = isRight ? dealStartPosRight : dealStartPosLeft;
-    finishedStartPos = isRight ? finishStartPosRight : finishStartPosLeft;
-    tableauStartPos = isRight ? tableauStartPosRight : tableauStartPosLeft;
+    _isRight = Record<SpiderUserData>().layoutDirection == LayoutDirection::Right;
+    dealStartPos = _isRight ? dealStartPosRight : dealStartPosLeft;
+    finishedStartPos = _isRight ? finishStartPosRight : finishStartPosLeft;
+    tableauStartPos = _isRight ? tableauStartPosRight : tableauStartPosLeft;
+}
+
+int SpiderVisualHelper::OuterDealIndex() const {
+    // The stock steps away from its start towards the table's middle only in a row at the top that ends at the right.
+    return _isPortrait && _isRight ? SpiderConstant::kDealPileCount - 1 : 0;
 }
 
 float SpiderVisualHelper::ColumnX(int tableauIndex) const {

@@ -71,7 +71,9 @@ public:
 
     // Where a card would rest without squeezing.
     glm::vec3 CardPosInTableau(const SpiderGameData& spiderData, int tableauIndex, int cardIndex) const;
-    glm::vec3 CardPosInDeal(int dealIndex) const;          // stock pile id minus 10
+    glm::vec3 CardPosInDeal(int dealIndex) const;  // stock pile id minus 10
+    // The stock pile at the table's edge, over the outer column: where the stock shows while it is empty.
+    int OuterDealIndex() const;
     glm::vec2 CardPosInFinished(int finishedIndex) const;  // finished pile id minus 20
     TableauBound GetTableauBound(const SpiderGameData& gameData, int tableauIndex) const;
 
@@ -114,6 +116,7 @@ private:
     using CardLayoutInfo = SpiderCardLayoutConfig::CardLayoutInfo;
 
     bool _isPortrait = true;  // as of the last layout
+    bool _isRight = true;     // as of the last change of side
 };
 
 }  // namespace Solitaire::Spider

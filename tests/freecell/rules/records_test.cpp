@@ -63,25 +63,68 @@ TEST_F(FreeCellRecordsTest, TheStatisticsComeBackWhole) {
               std::tuple(0, 0, 0, 0, 0.f, 0, 0));
 }
 
-TEST_F(FreeCellRecordsTest, AFileThatCanNotBeUsedGivesTheDefaults) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":)"},
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","layoutDirection":2})"},
-        {"FreeCellUserData", R"({"$type":"Solitaire.FreeCell.FreeCellUserData","level":0,"Version":4})"},
-        {"StatisticsData", R"({"$type":"Solitaire.FreeCell.StatisticsData","gamesWon":-1,"Version":4})"},
-        {"StatisticsData", R"({"$type":"Solitaire.FreeCell.StatisticsData","averageMoves":1e30})"},
+// A file that can not be read at all gives the defaults; one value that can not be used costs that value alone.
+TEST_F(FreeCellRecordsTest, AValueThatCanNotBeUsedTakesItsDefaultAndTheRestStays) {
+    using User = std::tuple<LayoutDirection, int, int>;   // direction, level, version
+    using Statistics = std::tuple<int, int, float, int>;  // games played and won, average moves, version
+    const std::string user = R"({"$type":"Solitaire.FreeCell.FreeCellUserData",)";
+    const std::string statistics = R"({"$type":"Solitaire.FreeCell.StatisticsData",)";
+    const User freshUser{LayoutDirection::Right, 1, 0};
+    const Statistics none{0, 0, 0.f, 0};
+    const struct {
+        std::string name, text, warning;
+        User user;
+        Statistics statistics;
+    } cases[] = {
+        {"FreeCellUserData", user + R"("level":)", "parse error", freshUser, none},
+        {"FreeCellUserData",
+         user + R"("layoutDirection":2,"level":5})",
+         R"("layoutDirection")",
+         {LayoutDirection::Right, 5, 0},
+         none},
+        {"FreeCellUserData",
+         user + R"("layoutDirection":0,"level":0,"Version":4})",
+         R"("level")",
+         {LayoutDirection::Left, 1, 4},
+         none},
+        {"StatisticsData",
+         statistics + R"("gamesPlayed":40,"bestTime":true})",
+         R"("bestTime")",
+         freshUser,
+         {40, 0, 0.f, 0}},
+        {"StatisticsData",
+         statistics + R"("gamesPlayed":40,"gamesWon":-1,"Version":4})",
+         R"("gamesWon")",
+         freshUser,
+         {40, 0, 0.f, 4}},
+        {"StatisticsData",
+         statistics + R"("gamesWon":3,"averageMoves":1e30})",
+         R"("averageMoves")",
+         freshUser,
+         {0, 3, 0.f, 0}},
     };
-    for (const auto& [name, text] : cases) {
+    for (const auto& [name, text, warning, userFigures, statisticsFigures] : cases) {
+        SCOPED_TRACE(text);
         Files::Write(ProfileFile(name), text);
         Restart();
-        EXPECT_THAT(TakeWarnings(), SizeIs(1)) << text;
-        const FreeCellUserData& user = data->Get<FreeCellUserData>();
-        const StatisticsData& statistics = data->Get<StatisticsData>();
-        EXPECT_EQ(std::tuple(user.layoutDirection, user.level, user.Version), std::tuple(LayoutDirection::Right, 1, 0))
-            << text;
-        EXPECT_EQ(std::tuple(statistics.gamesWon, statistics.averageMoves, statistics.Version), std::tuple(0, 0.f, 0))
-            << text;
-        Files::Delete(ProfileFile(name));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(ProfileFile(name).string()), HasSubstr(warning))));
+        FreeCellUserData& player = data->Get<FreeCellUserData>();
+        StatisticsData& figures = data->Get<StatisticsData>();
+        EXPECT_EQ(std::tuple(player.layoutDirection, player.level, player.Version), userFigures);
+        EXPECT_EQ(std::tuple(figures.gamesPlayed, figures.gamesWon, figures.averageMoves, figures.Version),
+                  statisticsFigures);
+
+        // The next game booked counts on from what was kept, and the file as it was stays beside the new one.
+        figures.gamesPlayed += 1;
+        figures.Save(true);
+        player.Save(true);
+        Restart();
+        EXPECT_EQ(data->Get<StatisticsData>().gamesPlayed, std::get<0>(statisticsFigures) + 1);
+        EXPECT_EQ(Files::Read(ProfileFile(name).string() + ".damaged"), text);
+        for (const char* record : {"FreeCellUserData", "StatisticsData"}) {
+            Files::Delete(ProfileFile(record));
+            Files::Delete(ProfileFile(record).string() + ".damaged");
+        }
     }
 }
 

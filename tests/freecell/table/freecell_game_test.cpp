@@ -44,7 +44,7 @@ TEST_F(FreeCellGameTest, AFirstStartDealsAWinnableDealAndSavesIt) {
     Game().OnHintClicked();
     RunSeconds(2.05);
     EXPECT_EQ(Data().GameState, GameState::Playing);
-    EXPECT_EQ(Data().time, 3);
+    EXPECT_EQ(Data().time, 2);
 }
 
 // Deal 1 by touches alone: each of the player's moves is a drag, and the automatic moves do the rest, faster after a
@@ -242,6 +242,12 @@ TEST_F(FreeCellGameTest, APauseSavesTheClockForTheNextStart) {
     StartPlaying();
     User().enableAutoMoveCards = false;
     ExpectAPauseKeepsTheClock(kSaveFileName);
+}
+
+TEST_F(FreeCellGameTest, TheClockCountsOnlySecondsThatWerePlayed) {
+    StartPlaying();
+    User().enableAutoMoveCards = false;
+    ExpectTheClockCountsOnlyPlayedSeconds(kSaveFileName);
 }
 
 // Fast play of every kind, automatic moves and the window changing shape in mid-flight included: once it all lands,

@@ -29,21 +29,72 @@ TEST_F(SpiderRecordsTest, AFreshPlayerIsStoredWithoutTheLastWinsFigures) {
               R"("tutorialStep":2147483647,"level":1,"xp":0,"queueMatches":[],"Version":1})");
 }
 
-TEST_F(SpiderRecordsTest, ValuesThatTheGameCouldNotUseGiveAFreshRecord) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"SpiderUserData", R"("numberOfSuit":3)"},
-        {"SpiderUserData", R"("layoutDirection":2)"},
-        {"SpiderUserData", R"("tutorialStep":-1)"},
-        {"StatisticsData", R"("oneSuit":{"gamesPlayed":2147483647})"},
-        {"StatisticsData", R"("oneSuit":{"averageTime":1e30})"},
+// One value that the game could not use costs that value alone: the rest of the record is kept, and so is the file.
+TEST_F(SpiderRecordsTest, AValueThatTheGameCouldNotUseTakesItsDefaultAndTheRestStays) {
+    // Each case reads its record afresh.
+    const auto user = [&]() -> SpiderUserData& { return data->Get<SpiderUserData>(); };
+    const auto history = [&]() -> GameHistory& { return data->Get<GameHistory>(); };
+    const auto player = [&] { return std::tuple(user().numberOfSuit, user().level, user().xp, user().tutorialStep); };
+    const auto oneSuit = [&] {
+        const StatisticsSuit& figures = data->Get<StatisticsData>().oneSuit;
+        return std::pair(figures.gamesPlayed, figures.averageTime);
     };
-    for (const auto& [name, member] : cases) {
-        Files::Write(ProfileFile(name),
-                     fmt::format(R"({{"$type":"Solitaire.Spider.{}","Version":9,{}}})", name, member));
+    const auto seeds = [](const auto& list) {
+        std::vector<int> seeds;
+        for (const auto& entry : list) seeds.push_back(entry.seed);
+        return seeds;
+    };
+    const int kept = SpiderUserData::kNoTutorial;
+    const struct {
+        std::string name, members, place;
+        std::function<void()> check;
+    } cases[] = {
+        {"SpiderUserData", R"("numberOfSuit":3,"level":7,"xp":30)", "numberOfSuit",
+         [&] { EXPECT_EQ(player(), std::tuple(-1, 7, 30, kept)); }},
+        {"SpiderUserData", R"("numberOfSuit":2,"level":0,"xp":30)", "level",
+         [&] { EXPECT_EQ(player(), std::tuple(2, 1, 30, kept)); }},
+        {"SpiderUserData", R"("numberOfSuit":2,"level":7,"xp":-1)", "xp",
+         [&] { EXPECT_EQ(player(), std::tuple(2, 7, 0, kept)); }},
+        {"SpiderUserData", R"("numberOfSuit":4,"level":7,"xp":30,"tutorialStep":-1)", "tutorialStep",
+         [&] { EXPECT_EQ(player(), std::tuple(4, 7, 30, kept)); }},
+        {"SpiderUserData", R"("numberOfSuit":1,"layoutDirection":2,"enableGameAssistant":true)", "layoutDirection",
+         [&] {
+             EXPECT_EQ(std::pair(user().layoutDirection, user().enableGameAssistant),
+                       std::pair(Solitaire::LayoutDirection::Right, true));
+         }},
+        {"StatisticsData", R"("oneSuit":{"gamesPlayed":2147483647,"averageTime":8})", "oneSuit.gamesPlayed",
+         [&] { EXPECT_EQ(oneSuit(), std::pair(0, 8.f)); }},
+        {"StatisticsData", R"("oneSuit":{"gamesPlayed":40,"averageTime":1e30})", "oneSuit.averageTime",
+         [&] { EXPECT_EQ(oneSuit(), std::pair(40, 0.f)); }},
+        {"StatisticsData", R"("oneSuit":{"gamesPlayed":40},"twoSuits":[])", "twoSuits",
+         [&] { EXPECT_EQ(oneSuit(), std::pair(40, 0.f)); }},
+        {"GameHistory", R"("records":[{"s":20000001,"w":true},7,{"s":10000002}])", "records[1]",
+         [&] { EXPECT_THAT(seeds(history().records), ElementsAre(20'000'001, 10'000'002)); }},
+        {"GameHistory", R"("records":[{"s":20000001,"sc":-3,"w":true}])", "records[0].sc",
+         [&] {
+             EXPECT_EQ(std::pair(history().records.at(0).score, history().records.at(0).isWin), std::pair(0, true));
+         }},
+        {"SolvedMatchesData", R"("twoSuits":[{"seed":20000001},{"seed":40000001},{"seed":20000002}])", "twoSuits[1]",
+         [&] { EXPECT_THAT(seeds(data->Get<SolvedMatchesData>().twoSuits), ElementsAre(20'000'001, 20'000'002)); }},
+    };
+    for (const auto& [name, members, place, check] : cases) {
+        SCOPED_TRACE(members);
+        const Files::Path file =
+            name == "SolvedMatchesData" ? folder / "SharedData" / ("Solitaire.Spider." + name) : ProfileFile(name);
+        const std::string text = fmt::format(R"({{"$type":"Solitaire.Spider.{}","Version":9,{}}})", name, members);
+        Files::Write(file, text);
         Restart();
-        EXPECT_THAT(TakeWarnings(), SizeIs(1)) << member;
-        EXPECT_EQ(data->Get<SpiderUserData>().Version + data->Get<StatisticsData>().Version, 0) << member;
-        Files::Delete(ProfileFile(name));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("\"" + place + "\""))));
+        check();
+        Data& record = name == "SpiderUserData"   ? static_cast<Data&>(user())
+                       : name == "StatisticsData" ? static_cast<Data&>(data->Get<StatisticsData>())
+                       : name == "GameHistory"    ? static_cast<Data&>(history())
+                                                  : static_cast<Data&>(data->Get<SolvedMatchesData>());
+        EXPECT_EQ(record.Version, 9);
+        record.Save(true);
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), text);
+        Files::Delete(file);
+        Files::Delete(file.string() + ".damaged");
     }
 }
 
@@ -65,6 +116,8 @@ TEST_F(SpiderRecordsTest, StatisticsAndTutorialsAreKeptPerNumberOfSuits) {
     data->SetDefault<TutorialConfig>(R"({"tutorialStep":2,"oneSuit":[1,2],"twoSuits":null,"fourSuits":[4]})");
     EXPECT_THAT(data->Get<TutorialConfig>().GetSeeds(1), ElementsAre(1, 2));
     EXPECT_THAT(data->Get<TutorialConfig>().GetSeeds(2), IsEmpty());
+    TutorialConfig belowZero;
+    EXPECT_THROW(GameCore::FromJson(R"({"tutorialStep": -1})", belowZero), GameCore::JsonError);
 }
 
 TEST_F(SpiderRecordsTest, TheHistoryKeepsTheLastHundredGames) {

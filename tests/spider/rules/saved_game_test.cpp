@@ -62,6 +62,7 @@ TEST_F(SpiderSavedGameTest, AGameThatDoesNotAddUpCountsAsNone) {
                    {{"/seed", 40'000'000}},
                    {{"/seed", 30'000'000}, {"/numberOfSuits", 3}},
                    {{"/score", -1}},
+                   {{"/score", true}},
                    {{"/time", 2147483647}},
                    {{"/Version", 2147483647}},
                    {{"/GameState", 0}},

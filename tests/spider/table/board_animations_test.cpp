@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "persistence/mem_cache.h"
 #include "spider/signals.h"
 #include "spider/table/board_fixture.h"
@@ -125,21 +127,51 @@ TEST_F(BoardAnimationsTest, WhateverOverlapsTheBoardEndsUpShowingTheGame) {
 }
 
 // Where a finished run goes and where the stock lay show while nothing lies there, under the cards that come, and
-// follow the layout when the window turns.
+// follow the layout when the window turns or the piles change sides. In a tall window each stands over the outer
+// column on its side: the finished outline where the first run lands, the stock's where its outer pile lies.
 TEST_F(BoardAnimationsTest, TheFinishedPilesAndTheStockKeepOutlinesUnderTheirCards) {
+    constexpr int kBeside = -1;  // in the side column of a wide window, or between two columns
+    struct Case {
+        glm::ivec2 size;
+        LayoutDirection direction;
+        int stockColumn, finishedColumn;
+    };
+    const Case cases[] = {
+        {{360, 780}, LayoutDirection::Right, 9, 0},
+        {{540, 960}, LayoutDirection::Right, 9, 0},
+        {{768, 1024}, LayoutDirection::Right, 9, 0},
+        {{540, 960}, LayoutDirection::Left, 0, kBeside},
+        {{1280, 720}, LayoutDirection::Right, kBeside, kBeside},
+        {{1920, 1080}, LayoutDirection::Left, kBeside, kBeside},
+    };
     SpiderRig rig;
     PresentOn(rig);
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1280, 720}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        Resize(size.x, size.y);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}", c.size.x, c.size.y, int(c.direction)));
+        Resize(c.size.x, c.size.y);
+        Record<SpiderUserData>().layoutDirection = c.direction;
         layout->CalculateLayout();
         rig.Arrange(AmongKings({{0, "-5C 4H"}, {10, kStockRow}, {20, kKingToTwo + " AH"}}));
         const SpriteRenderer& finished = *shared->finishedTemplate;
         const SpriteRenderer& stock = *shared->stockTemplate;
         EXPECT_TRUE(finished.Owner().IsActiveInHierarchy() && stock.Owner().IsActiveInHierarchy());
-        EXPECT_EQ(glm::vec2(finished.Owner().Position()), layout->CardPosInFinished(0));
-        EXPECT_EQ(glm::vec2(stock.Owner().Position()), glm::vec2(layout->CardPosInDeal(0)));
         EXPECT_EQ(finished.sprite, CardDesign::Get().finishedPile);
+
+        const glm::vec2 finishedAt = finished.Owner().Position();
+        const glm::vec2 stockAt = stock.Owner().Position();
+        EXPECT_EQ(finishedAt, layout->CardPosInFinished(0));
+        const auto stockPiles = std::views::iota(0, SpiderConstant::kDealPileCount) |
+                                std::views::transform([&](int i) { return glm::vec2(layout->CardPosInDeal(i)); });
+        EXPECT_NE(std::ranges::find(stockPiles, stockAt), stockPiles.end()) << "where no stock pile lies";
+        if (c.stockColumn == kBeside) {
+            EXPECT_EQ(stockAt, glm::vec2(layout->CardPosInDeal(0))) << "the lowest";
+        } else {
+            EXPECT_NEAR(stockAt.x, layout->ColumnX(c.stockColumn), 1e-4);
+        }
+        if (c.finishedColumn != kBeside) {
+            EXPECT_NEAR(finishedAt.x, layout->ColumnX(c.finishedColumn), 1e-4);
+        }
+
         for (const int id : {rig.Game().Pile(20)[0], rig.Game().Pile(10)[0]}) {
             EXPECT_GT(std::min(finished.Owner().Position().z, stock.Owner().Position().z),
                       shared->RendererOf(id).Owner().Position().z);

@@ -205,6 +205,15 @@ TEST_F(SpiderDialogsTest, EveryScreenFitsEveryShape) {
         Open("setting");
         Open("setting_tab_setting");
         ExpectTouchable("Number of suits/4 Suits");
+        // The options of every choice stand in the same columns.
+        for (const auto& column : std::vector<std::vector<std::string>>{
+                 {"Number of suits/1 Suit", "Screen orientation/Portrait", "Stock and finished runs/Left"},
+                 {"Number of suits/2 Suits", "Screen orientation/Landscape", "Stock and finished runs/Right"},
+                 {"Number of suits/4 Suits", "Screen orientation/Auto"}}) {
+            for (const std::string& option : column) {
+                EXPECT_NEAR(BoxOf(option).min.x, BoxOf(column[0]).min.x, 0.5f) << option;
+            }
+        }
         Photograph("spider_settings_" + name);
         Open("setting_tab_statistic");
         ExpectTouchable("2 Suits statistics/setting_statistics_reset");

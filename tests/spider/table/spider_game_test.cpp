@@ -81,9 +81,9 @@ TEST_F(SpiderGameTest, ADealtGameStartsWithThePlayersFirstRequest) {
     Game().OnHintClicked();
     RunFrames();
     EXPECT_EQ(Data().GameState, GameState::Playing);
-    EXPECT_EQ(Data().time, 1);  // the first second counts at once
+    EXPECT_EQ(Data().time, 0);  // a second counts once it has been played
     RunSeconds(2.05);
-    EXPECT_EQ(Data().time, 3);
+    EXPECT_EQ(Data().time, 2);
 }
 
 TEST_F(SpiderGameTest, NewGamesTakeQueuedThenTutorialThenStoredSeeds) {
@@ -131,9 +131,12 @@ TEST_F(SpiderGameTest, QueuedSeedsThatNameNoDealAreDroppedAsTheRecordIsRead) {
                  R"({"$type":"Solitaire.Spider.SpiderUserData","numberOfSuit":2,"tutorialStep":9,)"
                  R"("queueMatches":[30000000,-7,20000123,49999999],"Version":3})");
     Start();
-    EXPECT_THAT(TakeWarnings(), testing::IsSupersetOf({"Dropped the queued seed 30000000, which is no Spider deal",
-                                                       "Dropped the queued seed -7, which is no Spider deal",
-                                                       "Dropped the queued seed 49999999, which is no Spider deal"}));
+    const auto dropped = [](int index, int seed) {
+        return testing::AllOf(testing::HasSubstr(fmt::format("\"queueMatches[{}]\"", index)),
+                              testing::HasSubstr(fmt::format("deal's seed, not {}", seed)));
+    };
+    EXPECT_THAT(TakeWarnings(),
+                testing::IsSupersetOf({dropped(0, 30'000'000), dropped(1, -7), dropped(3, 49'999'999)}));
     EXPECT_EQ(Data().seed, 20'000'123);
     EXPECT_EQ(Data().GameType, GameType::Custom);
     EXPECT_THAT(User().queueMatches, IsEmpty());
@@ -168,6 +171,11 @@ TEST_F(SpiderGameTest, NewGameAfterNoMoreMovesBooksTheLoss) {
 TEST_F(SpiderGameTest, APauseSavesTheClockForTheNextStart) {
     StartPlaying();
     ExpectAPauseKeepsTheClock(SpiderGameController::kSaveFileName);
+}
+
+TEST_F(SpiderGameTest, TheClockCountsOnlySecondsThatWerePlayed) {
+    StartPlaying();
+    ExpectTheClockCountsOnlyPlayedSeconds(SpiderGameController::kSaveFileName);
 }
 
 // Beside the question, a deal that the store holds offers its solution, and taking the offer closes both; with ads off

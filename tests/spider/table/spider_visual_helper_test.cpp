@@ -94,12 +94,12 @@ TEST_F(SpiderLayoutTest, PilesStartWhereTheShapeAndTheSideSay) {
     EXPECT_NEAR(layout->tableauStartPos.x, -4.905f, 1e-4);
     EXPECT_NEAR(layout->CardPosInDeal(4).x, 4.105f, 1e-4);
     EXPECT_NEAR(layout->CardPosInDeal(0).x, 4.105f - 4 * 0.1485f, 1e-4);
-    EXPECT_NEAR(layout->finishedStartPos.x, -3.305f, 1e-4);
+    EXPECT_NEAR(layout->finishedStartPos.x, -4.105f, 1e-4);
     direction = LayoutDirection::Left;
     layout->UpdateLayoutDirection();
     EXPECT_NEAR(layout->tableauStartPos.x, -4.905f, 1e-4);
     EXPECT_NEAR(layout->CardPosInDeal(0).x, -4.105f, 1e-4);
-    EXPECT_NEAR(layout->finishedStartPos.x, 5.4f - 1.6f - 0.495f - 7 * 0.396f, 1e-4);
+    EXPECT_NEAR(layout->finishedStartPos.x, 5.4f - 0.8f - 0.495f - 7 * 0.396f, 1e-4);
     EXPECT_NEAR(layout->CardPosInDeal(2).y, 9.6f - 0.7633f - 0.8f, 1e-4);
 
     // Landscape, with a notch on the left and one at the top: a card is 1.5364 wide and 2.3691 high.
@@ -146,8 +146,8 @@ TEST_F(SpiderLayoutTest, ARowIsChosenByTheNearestShapeElseTheFirstIsUsed) {
 }
 
 // The shipped rows, on every shape the game is made for: the stock and the finished piles stay clear of the bars and
-// inside the view, and a column of 25 face-up cards keeps at least a fifth of each card in sight with its last card
-// above the bottom bar, whichever run it ends in.
+// inside the view, in a tall window their outer piles stand over the outer columns, and a column of 25 face-up cards
+// keeps at least a fifth of each card in sight with its last card above the bottom bar, whichever run it ends in.
 TEST_F(SpiderLayoutTest, TheShippedLayoutKeepsLongColumnsReadableOnEveryShape) {
     constexpr float kBottomBar = 64, kTopBar = 36;  // canvas units
     const std::string runOfOne = [] {
@@ -193,6 +193,12 @@ TEST_F(SpiderLayoutTest, TheShippedLayoutKeepsLongColumnsReadableOnEveryShape) {
                 EXPECT_TRUE(pile.x - card.x / 2 >= view.Left() && pile.x + card.x / 2 <= view.Right()) << pile.x;
                 EXPECT_LE(pile.y + card.y / 2, view.Top() - (isPortrait ? kTopBar * worldPerCanvasUnit : 0)) << pile.y;
                 EXPECT_GE(pile.y - card.y / 2, barTop) << pile.y;
+            }
+            if (isPortrait) {
+                const bool isRight = direction == LayoutDirection::Right;
+                const glm::vec3 outerStock = layout->CardPosInDeal(isRight ? 4 : 0);
+                EXPECT_NEAR(outerStock.x, layout->ColumnX(isRight ? 9 : 0), 1e-4);
+                EXPECT_NEAR(finished(isRight ? 20 : 27).x, layout->ColumnX(isRight ? 0 : 9), 1e-4);
             }
         }
     }

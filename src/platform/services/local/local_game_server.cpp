@@ -102,9 +102,28 @@ const std::vector<std::string>& LocalGameServer::Deals(const std::string& suits)
     const auto known = _deals.find(suits);
     if (known != _deals.end()) return known->second;
 
+    const Files::Path file = Application::AssetsPath() / "deals" / (suits + ".json");
+    const std::string text = Files::Read(file);
     std::vector<std::string> deals;
-    for (const Json& deal : ParseJson(Files::Read(Application::AssetsPath() / "deals" / (suits + ".json")))) {
-        deals.push_back(PrintJson(deal));
+    try {
+        const Json list = ParseJson(text);
+        if (!list.is_array()) throw JsonError("expected a list of deals");
+        // A deal goes out as the file has it, so a damaged one is found here, where the file can be named.
+        for (const Json& deal : list) {
+            if (!deal.is_object()) throw JsonError(fmt::format("expected a deal, not {}", deal.type_name()));
+            const std::string id = PrintJson(deal.value("_id", Json()));
+            for (const char* number : {"_id", "move", "stepToSolve"}) {
+                if (deal.contains(number) && !deal[number].is_number_integer()) {
+                    throw JsonError(fmt::format("\"{}\" is not a whole number in deal {}", number, id));
+                }
+            }
+            if (deal.contains("solveSteps") && !deal["solveSteps"].is_string()) {
+                throw JsonError("\"solveSteps\" is not a text in deal " + id);
+            }
+            deals.push_back(PrintJson(deal));
+        }
+    } catch (const std::exception& error) {
+        throw JsonError(file.string() + ": " + error.what());
     }
     return _deals.emplace(suits, std::move(deals)).first->second;
 }
