@@ -5,12 +5,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bare_blit.h"
 #include "cardgame/board/board_builders.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/window.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/screen.h"
 #include "scratch_folder.h"
 #include "support/table_services.h"
 #include "table/hud.h"
@@ -22,6 +25,9 @@ using namespace Solitaire;
 // Two decks face up at the size of Spider's, under the control bars, on the software renderer. Each benchmark makes
 // its own, which is gone before the next one needs a world.
 struct Table {
+    static constexpr int kCards = 104;
+    static constexpr float kCardScale = 0.67f;
+
     static Desktop::WindowOptions WithoutDevices() {
         setenv("SDL_VIDEODRIVER", "dummy", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -37,11 +43,11 @@ struct Table {
             BuildBoard();
             BuildHud(Object::Create("UI").Add<BaseUIController>());
         });
-        for (int i = 0; i < 104; ++i) {
+        for (int i = 0; i < kCards; ++i) {
             auto& card = TemplateOf<CardRenderer>("Card").Instantiate();
             card.UpdateSprites(
                 Locator<ThemeManager>::Instance()->GetCardSprites({Suit(i % 4), Rank(i % 13 + 1), true}));
-            card.SetBaseScale(0.67f);
+            card.SetBaseScale(kCardScale);
             card.SetReveal(true);
             cards.emplace_back(&card);
         }
@@ -53,7 +59,14 @@ struct Table {
             card->Owner().SetPosition(anywhere());
             card->DoMove(anywhere(), seconds)->SetEase(Tween::Ease::Linear).SetLoops(seconds > 0 ? Tween::kEndless : 1);
         }
-        for (int frame = 0; frame < 3; ++frame) window.Step(world);
+        // Until the faces are laid, a few a frame.
+        for (int frame = 0; frame < 8; ++frame) window.Step(world);
+    }
+
+    // In pixels, as a card's face is shown.
+    glm::ivec2 CardSize() const {
+        const glm::vec2 face = Sprite::Load("cards/fronts/shared/front").Size() / Sprite::kUnitsPerWorldUnit;
+        return round(face * kCardScale * Platform::Camera::Main().PixelsPerUnit());
     }
 
     // Until the art that the helper threads draw is all in, and a good many frames have painted nothing.
@@ -71,14 +84,29 @@ struct Table {
     std::vector<Handle<CardRenderer>> cards;
 };
 
+// Frame for frame with a bare SDL program that blends as many card-sized textures over a background: "bare" is its
+// frame, and "x bare" how many of them a frame of the table takes.
 void FrameOf104MovingCards(benchmark::State& state) {
     Table table;
     table.Scatter(1);
+    Bench::BareBlit bare(Screen::Size(), table.CardSize(), Table::kCards, Application::AssetsPath());
     const int64_t paintedBefore = table.window.PaintedFrames();
-    for (auto _ : state) table.window.Step(table.world);
+    double tableSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        const double start = Clock::RealTimeSinceStartup();
+        table.window.Step(table.world);
+        const double middle = Clock::RealTimeSinceStartup();
+        bare.Step();
+        bareSeconds += Clock::RealTimeSinceStartup() - middle;
+        tableSeconds += middle - start;
+        state.SetIterationTime(middle - start);
+    }
     if (table.window.PaintedFrames() - paintedBefore != state.iterations()) state.SkipWithError("A frame was skipped");
+    state.counters["bare ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["x bare"] = tableSeconds / bareSeconds;
 }
-BENCHMARK(FrameOf104MovingCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOf104MovingCards)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The real loop for ten seconds, with every thread's processor time counted.
 void StillTable(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "cardgame/board/board_builders.h"
 #include "cardgame/signals.h"
+#include "cardgame/themes/theme_manager.h"
 #include "cardgame/ui/back_key_signal_bus.h"
 #include "cardgame/ui/widgets.h"
 #include "support/table_harness.h"
@@ -131,6 +132,64 @@ TEST_F(BoardTest, ACardTurnsOverEdgeOnAndItsCoverFadesFromWhereItIs) {
     EXPECT_TRUE(card->IsShowCover());
     RunSeconds(0.2);
     EXPECT_FALSE(card->IsShowCover());
+}
+
+// A face is one picture, in which each part lies just where it would have drawn itself, wherever the card stands and
+// with every front; turning the card over squeezes that picture and leaves it as it is. The back, the cover and the
+// highlight are pictures of their own.
+TEST_F(BoardTest, AFaceIsOnePictureWithEachPartWhereItWouldBe) {
+    const auto cardQuads = [&] {
+        Platform::Picture picture;
+        world.Draw(picture);
+        std::erase_if(picture.quads, [](const Platform::Quad& quad) { return quad.depth != 0; });
+        return picture.quads;
+    };
+    const auto collageOf = [](const Platform::Quad& quad) { return std::get<Platform::Collage>(quad.content); };
+    auto& themes = *Locator<ThemeManager>::Instance();
+    card->UpdateSprites(themes.GetCardSprites({Suit::Heart, Rank::Queen, false}));
+    ASSERT_THAT(cardQuads(), testing::SizeIs(1));
+    EXPECT_TRUE(std::holds_alternative<Platform::Artwork>(cardQuads()[0].content));
+
+    card->SetReveal(true);
+    std::vector<SpriteRenderer*> parts;
+    for (const char* name : {"Front", "Rank", "Small suit", "Big suit"})
+        parts.push_back(Find(name).Find<SpriteRenderer>());
+    for (const CardFrontTheme& front : themes.CardFrontThemes()) {
+        themes.SetCardFrontTheme(front.Id(), false);
+        card->UpdateSprites(themes.GetCardSprites({Suit::Heart, Rank::Queen, true}));
+        for (const auto& [position, scale] : {std::pair{glm::vec3(0), 0.5f}, {{1.237f, -0.371f, 0}, 0.43f}}) {
+            card->Owner().SetPosition(position);
+            card->SetBaseScale(scale);
+            ASSERT_THAT(cardQuads(), testing::SizeIs(1)) << front.Id();
+            for (SpriteRenderer* part : parts) part->drawsItself = true;
+            const std::vector<Platform::Quad> quads = cardQuads();
+            for (SpriteRenderer* part : parts) part->drawsItself = false;
+
+            ASSERT_THAT(quads, testing::SizeIs(5));
+            const Platform::Box& whole = quads[0].box;
+            const Platform::Collage collage = collageOf(quads[0]);
+            ASSERT_THAT(collage.layers, testing::SizeIs(4));
+            EXPECT_EQ(whole.Size(), glm::vec2(collage.width, collage.height));
+            for (size_t i = 0; i < 4; ++i) {
+                const Platform::Collage::Layer& layer = collage.layers[i];
+                const Platform::Quad& alone = quads[i + 1];
+                EXPECT_EQ(std::get<Platform::Artwork>(alone.content), layer.artwork) << front.Id() << " " << i;
+                const glm::vec2 corner{whole.min.x + layer.left, whole.max.y - layer.top - layer.artwork.height};
+                EXPECT_EQ(alone.box.min, corner) << front.Id() << " " << i;
+                EXPECT_EQ(alone.box.Size(), glm::vec2(layer.artwork.width, layer.artwork.height));
+            }
+
+            card->Owner().localScale.x = scale / 3;
+            EXPECT_EQ(collageOf(cardQuads()[0]), collage) << front.Id();
+            EXPECT_NEAR(cardQuads()[0].box.Size().x, whole.Size().x / 3, 1);
+            card->SetBaseScale(scale);
+        }
+    }
+
+    card->ShowHighLight(true, Platform::kWhite);
+    card->ShowCover(true);
+    RunSeconds(0.2);
+    EXPECT_THAT(cardQuads(), testing::SizeIs(3));
 }
 
 using ScreenWatcherTest = Testing::FrameSandbox;

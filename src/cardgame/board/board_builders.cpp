@@ -35,6 +35,9 @@ CardRenderer& CardRenderer::Build(Object& root) {
     card._sprBigSuit = layer("Big suit", design.offsets.bigSuit);
     card._cardCover = layer("Cover", {0, 0}, design.cover);
     card._sprHighlight = layer("Highlight", {0, 0}, design.highlight);
+    for (const auto& part : {card._sprFront, card._sprRank, card._sprSmallSuit, card._sprBigSuit}) {
+        part->drawsItself = false;
+    }
 
     card._cardCover->color.a = 0;
     card._cardCover->Owner().SetActive(false);

@@ -1,5 +1,7 @@
 #include "cardgame/board/card_renderer.h"
 
+#include <array>
+
 namespace Solitaire {
 namespace {
 
@@ -64,6 +66,11 @@ void CardRenderer::ShowCover(bool isShow) {
     _cardCover->Owner().SetActive(true);
     const auto settle = [this, isShow] { _cardCover->Owner().SetActive(isShow); };
     Tween::Fade(*_cardCover, isShow ? kCoverAlpha : 0, kCoverFadeTime)->OnComplete({this, settle});
+}
+
+void CardRenderer::OnDraw(Platform::Picture& picture) {
+    const std::array<const SpriteRenderer*, 4> face{&*_sprFront, &*_sprRank, &*_sprSmallSuit, &*_sprBigSuit};
+    SpriteRenderer::DrawAsOne(face, picture);
 }
 
 bool CardRenderer::IsHitExpand(glm::vec2 point, bool checkUp) const {

@@ -45,6 +45,9 @@ public:
     void IncreaseZ(float z) { SetZ(Owner().Position().z + z); }
 
 private:
+    // A face is drawn as one picture: one copy to paint, where its parts would be four.
+    void OnDraw(Platform::Picture& picture) override;
+
     Handle<Platform::BoxCollider> _hitboxNormal, _hitboxDeal, _hitBoxExpandDown, _hitBoxExpandUp;
     Handle<SpriteRenderer> _sprBack, _sprFront, _sprRank, _sprSmallSuit, _sprBigSuit;
     Handle<SpriteRenderer> _sprHighlight;

@@ -160,8 +160,12 @@ Painter::Stroke Painter::StrokeOf(const Quad& quad, bool isToBePainted) {
     Stroke stroke;
     stroke.target = FromTop(quad.box);
     const auto* artwork = std::get_if<Platform::Artwork>(&quad.content);
+    const auto* collage = std::get_if<Platform::Collage>(&quad.content);
     if (artwork && isToBePainted) {
         stroke.texture = &_textures.Get(*artwork);
+    } else if (collage && isToBePainted) {
+        stroke.texture = _textures.Get(*collage);
+        stroke.isInParts = !stroke.texture;
     } else if (const auto* lettering = std::get_if<Platform::Lettering>(&quad.content)) {
         stroke.texture = &_textures.Get(*lettering);
         const float zoom = quad.box.Size().y / lettering->font.pixelSize;
@@ -182,10 +186,23 @@ Painter::Stroke Painter::StrokeOf(const Quad& quad, bool isToBePainted) {
     stroke.reach = Overlap(stroke.reach, FromTop(quad.clip.Overlap({{0, 0}, _size})));
 
     // Stretched or turned, the part would be sampled afresh.
-    const bool isStretched = stroke.texture && stroke.texture->texture &&
-                             (stroke.texture->width != stroke.target.w || stroke.texture->height != stroke.target.h);
-    stroke.isExactInPart = !isStretched && (quad.rotation == 0 || !stroke.texture);
+    const bool isTextured = stroke.texture || stroke.isInParts;
+    stroke.isExactInPart = !IsStretched(quad, stroke) && (quad.rotation == 0 || !isTextured);
     return stroke;
+}
+
+bool Painter::IsStretched(const Quad& quad, const Stroke& stroke) {
+    const auto isOtherThan = [&](glm::ivec2 size) { return size.x != stroke.target.w || size.y != stroke.target.h; };
+    if (stroke.isInParts) {
+        const auto& collage = std::get<Platform::Collage>(quad.content);
+        // Or a layer has a stand-in of another size for now.
+        return isOtherThan({collage.width, collage.height}) ||
+               std::ranges::any_of(collage.layers, [&](const Platform::Collage::Layer& layer) {
+                   const TextureCache::Entry& entry = _textures.Get(layer.artwork);
+                   return entry.texture && (entry.width != layer.artwork.width || entry.height != layer.artwork.height);
+               });
+    }
+    return stroke.texture && stroke.texture->texture && isOtherThan({stroke.texture->width, stroke.texture->height});
 }
 
 void Painter::Paint(const Quad& quad, const Stroke& stroke) {
@@ -194,16 +211,33 @@ void Painter::Paint(const Quad& quad, const Stroke& stroke) {
         SDL_SetRenderDrawColor(&_renderer, color.r, color.g, color.b, color.a);
         SDL_SetRenderDrawBlendMode(&_renderer, BlendMode(quad, true));
         SDL_RenderFillRect(&_renderer, &stroke.target);
-        return;
+    } else if (stroke.isInParts) {
+        PaintInParts(quad, std::get<Platform::Collage>(quad.content), stroke.target);
+    } else if (stroke.texture) {
+        Copy(*stroke.texture, quad, stroke.target);
     }
+}
 
-    SDL_Texture* texture = stroke.texture ? stroke.texture->texture.get() : nullptr;
-    if (!texture || SDL_RectEmpty(&stroke.target)) return;
+// Each layer where it would lie in the collage, stretched and turned with the whole.
+void Painter::PaintInParts(const Quad& quad, const Platform::Collage& collage, const SDL_Rect& target) {
+    const glm::vec2 stretch = glm::vec2(target.w, target.h) / glm::vec2(collage.width, collage.height);
+    for (const Platform::Collage::Layer& layer : collage.layers) {
+        const glm::ivec2 corner = round(glm::vec2(layer.left, layer.top) * stretch);
+        const glm::ivec2 size = round(glm::vec2(layer.artwork.width, layer.artwork.height) * stretch);
+        const SDL_Rect place{target.x + corner.x, target.y + corner.y, size.x, size.y};
+        const SDL_Point centre{target.x + target.w / 2 - place.x, target.y + target.h / 2 - place.y};
+        Copy(_textures.Get(layer.artwork), quad, place, quad.rotation != 0 ? &centre : nullptr);
+    }
+}
+
+void Painter::Copy(const TextureCache::Entry& entry, const Quad& quad, const SDL_Rect& place, const SDL_Point* centre) {
+    SDL_Texture* texture = entry.texture.get();
+    if (!texture || SDL_RectEmpty(&place)) return;
     const SDL_Color tint = Bytes(quad.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_SetTextureBlendMode(texture, BlendMode(quad, stroke.texture->isOpaque));
-    SDL_RenderCopyEx(&_renderer, texture, nullptr, &stroke.target, -quad.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture, BlendMode(quad, entry.isOpaque));
+    SDL_RenderCopyEx(&_renderer, texture, nullptr, &place, -quad.rotation, centre, SDL_FLIP_NONE);
 }
 
 SDL_Rect Painter::FromTop(const Platform::Box& box) const {

@@ -29,6 +29,7 @@ private:
         SDL_Rect target{};
         SDL_Rect reach{};  // every pixel that it may touch
         const TextureCache::Entry* texture = nullptr;
+        bool isInParts = false;     // a collage that is not laid yet, painted layer by layer
         bool isExactInPart = true;  // painting it clipped gives the same pixels as painting it whole
     };
 
@@ -37,6 +38,10 @@ private:
     std::vector<SDL_Rect> Damage(const Platform::Picture& picture, const Platform::Picture& before);
     void PaintWithin(const Platform::Picture& picture, const SDL_Rect& area);
     void Paint(const Platform::Quad& quad, const Stroke& stroke);
+    void PaintInParts(const Platform::Quad& quad, const Platform::Collage& collage, const SDL_Rect& target);
+    void Copy(const TextureCache::Entry& entry, const Platform::Quad& quad, const SDL_Rect& place,
+              const SDL_Point* centre = nullptr);
+    bool IsStretched(const Platform::Quad& quad, const Stroke& stroke);
 
     SDL_Rect FromTop(const Platform::Box& box) const;
 

@@ -2,16 +2,49 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
 #include "platform/desktop/rasteriser.h"
 
 namespace Desktop {
 namespace {
+
+// In ARGB, as rasters are.
+RasterPool::Coverage CoverageOf(const SDL_Surface& surface) {
+    constexpr int kAlphaShift = 24;
+    constexpr uint32_t kOpaque = 0xFF;
+    RasterPool::Coverage coverage;
+    coverage.opaqueRows.resize(surface.h);
+    glm::ivec2 from(surface.w, surface.h);
+    glm::ivec2 to(0);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const uint32_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch / 4;
+        auto& longest = coverage.opaqueRows[y];
+        int run = 0;  // where the run of opaque pixels up to here begins
+        for (int x = 0; x < surface.w; ++x) {
+            const uint32_t alpha = row[x] >> kAlphaShift;
+            if (alpha > 0) {
+                from = min(from, {x, y});
+                to = max(to, {x + 1, y + 1});
+            }
+            if (alpha < kOpaque) {
+                run = x + 1;
+            } else if (x + 1 - run > longest.second - longest.first) {
+                longest = {run, x + 1};
+            }
+        }
+    }
+    if (to.x > from.x) coverage.shown = {from.x, from.y, to.x - from.x, to.y - from.y};
+    return coverage;
+}
 
 RasterPool::Raster Draw(const Platform::Artwork& artwork) {
     RasterPool::Raster raster;
     try {
         raster.surface = Rasterise(artwork);
         raster.isOpaque = IsOpaque(*raster.surface);
+        raster.coverage = CoverageOf(*raster.surface);
     } catch (...) {
         raster.error = std::current_exception();
     }

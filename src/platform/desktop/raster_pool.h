@@ -18,9 +18,16 @@ namespace Desktop {
 
 class RasterPool {
 public:
+    // Where a raster shows at all and where it is opaque, which tells whether others may be laid over it.
+    struct Coverage {
+        SDL_Rect shown{};                             // around every pixel that is not clear
+        std::vector<std::pair<int, int>> opaqueRows;  // in each row, the longest run of opaque pixels, from and to
+    };
+
     struct Raster {
         Surface surface;
         bool isOpaque = false;
+        Coverage coverage;
         std::exception_ptr error;  // from the rasteriser, instead of a surface
     };
 

@@ -12,6 +12,8 @@ void Picture::Add(Quad quad) {
         quads.push_back(std::move(quad));
     } else if (auto* artwork = std::get_if<Artwork>(&quad.content)) {
         outOfSight.push_back(std::move(*artwork));
+    } else if (auto* collage = std::get_if<Collage>(&quad.content)) {
+        for (Collage::Layer& layer : collage->layers) outOfSight.push_back(std::move(layer.artwork));
     }
 }
 

@@ -29,6 +29,26 @@ struct Artwork {
     auto operator<=>(const Artwork&) const = default;
 };
 
+// Artworks laid one over another and shown as one picture, as the parts of a card's face are: one copy to paint where
+// the layers would be several. It is kept at the size of its raster, which the quad may stretch; each layer lies at
+// whole pixels in it and comes out as it would by itself. A layer is meant to lie where those below are opaque or not
+// at all, as the lettering of a face lies on its body.
+struct Collage {
+    struct Layer {
+        Artwork artwork;
+        int left = 0;  // from the top left corner of the collage
+        int top = 0;
+
+        auto operator<=>(const Layer&) const = default;
+    };
+
+    std::vector<Layer> layers;  // the first at the bottom
+    int width = 0;
+    int height = 0;
+
+    auto operator<=>(const Collage&) const = default;
+};
+
 // Letters on one line, in white. The quad is as wide as they are and one em high, around the middle of the capitals.
 struct Lettering {
     std::string text;
@@ -41,7 +61,7 @@ struct Lettering {
 struct Quad {
     static inline const Box kUnclipped{glm::vec2(-1e6f), glm::vec2(1e6f)};
 
-    std::variant<Solid, Artwork, Lettering> content;
+    std::variant<Solid, Artwork, Collage, Lettering> content;
     Box box;
     Color tint = kWhite;
     float rotation = 0;  // degrees counter-clockwise about the centre
