@@ -84,6 +84,17 @@ TEST_F(DamagedDrawingTest, ADrawingThatIsNotWholeIsRefusedByName) {
     EXPECT_EQ(Sprite::Load("whole").Size(), glm::vec2(8));
 }
 
+// A border that is not four numbers is named in the line that ends the start, beside the file, so that whoever mends
+// it need not search the file for it.
+TEST_F(DamagedDrawingTest, ABorderThatIsNotFourNumbersIsNamedWithItsFile) {
+    Application::SetAssetsPath(folder);
+    Files::Write(folder / "art/ui/panel.svg", R"(<svg width="48" height="48"><path d="M0 0L48 48"/></svg>)");
+    Files::Write(folder / "slices.json", R"({"ui/sheet": [16, 16, 16, 16], "ui/panel": ["16", 16, 16, 16]})");
+    EXPECT_THAT([] { Sprite::Load("ui/panel"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr((folder / "slices.json").string()), testing::HasSubstr(R"("ui/panel")"))));
+}
+
 using SlicedDrawingTest = Testing::Sandbox;
 
 long PeakKilobytes() {

@@ -1,5 +1,6 @@
 #include "platform/scene/sprite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -92,6 +93,10 @@ std::map<std::string, glm::vec4> ReadSlices() {
         if (!slices.is_object()) throw JsonError("expected an object of borders");
         std::map<std::string, glm::vec4> borders;
         for (const auto& [name, border] : slices.items()) {
+            const auto isNumber = [](const Json& value) { return value.is_number(); };
+            if (!border.is_array() || border.size() != 4 || !std::ranges::all_of(border, isNumber)) {
+                throw JsonError(fmt::format("\"{}\" is not four numbers: left, top, right and bottom", name));
+            }
             const auto [left, top, right, bottom] = border.get<std::array<float, 4>>();
             borders.emplace(name, glm::vec4(left, top, right, bottom));
         }
