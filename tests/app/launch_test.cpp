@@ -124,6 +124,10 @@ TEST_F(LaunchTest, ADamagedFileIsNamedAndTheStartPlaysOnOrEndsAtOnce) {
     };
     const Damage firstHalf = [](const std::string& text) { return text.substr(0, text.size() / 2); };
     const Damage noise = [](const std::string&) { return std::string("\x8f\x13<\xe2\x9a\x7fZ\x01q\xc4", 10); };
+    const Damage statesAHugeSize = [](std::string text) {
+        const size_t width = text.find("width=\"");
+        return text.replace(width, text.find('"', width + 7) - width + 1, "width=\"12000\"");
+    };
     const Damage noRows = edit([](Platform::Json& json) { json["cardLayoutInfos"] = Platform::Json::array(); });
     struct Case {
         const char* program;
@@ -147,6 +151,9 @@ TEST_F(LaunchTest, ADamagedFileIsNamedAndTheStartPlaysOnOrEndsAtOnce) {
         {SPIDER, true, "deals/tutorial.json", firstHalf, false},
         {FREECELL, false, "art/cards/fronts/shared/front.svg", firstHalf, false},
         {SPIDER, false, "art/cards/fronts/shared/front.svg", firstHalf, false},
+        {FREECELL, false, "art/cards/fronts/shared/front.svg", statesAHugeSize, false},
+        {SPIDER, false, "art/cards/backs/royal.svg", statesAHugeSize, false},
+        {SPIDER, false, "art/cards/fronts/classic/big_heart.svg", statesAHugeSize, false},
         // What the game can do without costs a warning.
         {SPIDER, false, "deals/1.json", firstHalf, true},
         {FREECELL, false, "art/badges/gold.svg", firstHalf, true},
